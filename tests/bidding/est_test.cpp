@@ -266,6 +266,48 @@ TEST(EstTest, GoodAttackHundredAfterLayingTwoSmallCards) {
     EXPECT_EQ(est.Pts7, 100);
 }
 
+TEST(EstTest, GoodAttackSuitsBeforeTrumpsSeeThemComplete) {
+    // Six trumps 7 9 X J K A and A X in each other suit: x = 12 - 6 - 8 = -2,
+    // so only the unter and nine of trumps may go. Trumps then 7 X K A: 10 +
+    // 10 + 10 (four with ten and ace) - 20 = 10. Complete trumps have strength
+    // 63 (90 %), the rest 50 (60 %): an A X pair is 10 + Min(10, 11) = 20
+    // before the trump suit, 10 + 7 = 17 after it.
+    const struct {
+        const char* held;
+        int trump, good;
+        const char* talon;
+    } cases[] = {
+        {"1X 1A 2X 2A 3X 3A 47 49 4X 4J 4K 4A", 4, 10 + 3 * 20, "4J 49"},
+        {"17 19 1X 1J 1K 1A 2X 2A 3X 3A 4X 4A", 1, 10 + 3 * 17, "1J 19"},
+    };
+    for (const auto& c : cases) {
+        TEst est;
+        est.Setup(MemoryOf(c.held), gmGame, c.trump);
+        est.EstGoodAttack(2);
+        EXPECT_EQ(est.GoodResult, c.good) << c.held;
+        EXPECT_EQ(test::Texts({est.Talon[1], est.Talon[2]}), c.talon) << c.held;
+        EXPECT_EQ(est.Pts100, 0) << c.held;  // no marriage
+        EXPECT_EQ(est.Pts7, 70) << c.held;   // seven with four trumps and an ace
+    }
+}
+
+TEST(EstTest, GoodAttackChancesReadTheSuitsBeforeTheyTakeTheCombination) {
+    // Trumps 4: 48 49 4X 4J 4A, 30 (strength 51, 60 %). x = 12 - 5 - 7 = 0.
+    // 1X 1A: 17, -100 for any card. 2X 2Q 2K 2A: 39 / 19 / 17 (ober, then
+    // king go). 3A: 16, -100 for a card.
+    // (1,1) -15 is adopted first, with no card laid (suit 1 cannot lay).
+    // (2,2) 80 lays the marriage of suit 2 and wins; its chances still see
+    // (1,1)'s suits, marriage and all: MarriagePoints 20, loss 0, so 100.
+    TEst est;
+    est.Setup(MemoryOf("1X 1A 2X 2Q 2K 2A 3A 48 49 4X 4J 4A"), gmGame, 4);
+    est.EstGoodAttack(2);
+    EXPECT_EQ(est.GoodResult, 80);
+    EXPECT_EQ(est.Talon, (std::array<TCardNo, 3>{0, Card("2Q"), Card("2K")}));
+    EXPECT_EQ(est.Pts100, 100);
+    EXPECT_EQ(est.Pts7, 0);
+    EXPECT_EQ(est.MarriagePoints(), 0);  // the suit views now hold the combination
+}
+
 TEST(EstTest, GoodAttackChances) {
     // Nothing to lay (n = 0): every combination is the hand itself, so the
     // sum is the suits' scores and the loss the hand's TotalLossPoints.
