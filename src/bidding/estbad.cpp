@@ -6,6 +6,20 @@ namespace zolvar {
 
 int TEst::EstBetl(int n) {
     Setup(Memory, Mode, Trump);
+    // A suit's evaluation depends only on how many cards it lays aside and
+    // on whether it is led: each of these six cases is evaluated once, and
+    // the 64 combinations multiply the stored scores.
+    std::array<std::array<std::array<TSuit, 2>, 3>, SuitCount + 1> eval;
+    for (int s = 1; s <= SuitCount; ++s) {
+        for (int laid = 0; laid <= 2; ++laid) {
+            for (int led = 0; led <= 1; ++led) {
+                TSuit& e = eval[s][laid][led];
+                e = TSuit(s);
+                e.Load(Memory);
+                e.EvalBetl(laid, led == 1);
+            }
+        }
+    }
     TScratch t = MakeScratch();
     std::array<int, SuitCount + 1> d{};
     double best = 0;
@@ -16,13 +30,12 @@ int TEst::EstBetl(int n) {
             for (int lead = 1; lead <= SuitCount; ++lead) {
                 double p = 100;
                 for (int s = 1; s <= SuitCount; ++s) {
-                    t[s].Load(Memory);
-                    t[s].EvalBetl(d[s], s == lead);
-                    p = p * t[s].Score / 100;
+                    p = p * eval[s][d[s]][s == lead ? 1 : 0].Score / 100;
                 }
                 // A tie keeps the earlier combination.
                 if (p > best) {
                     best = p;
+                    for (int s = 1; s <= SuitCount; ++s) t[s] = eval[s][d[s]][s == lead ? 1 : 0];
                     Adopt(t, a, b);
                     BetlResult = RoundEven(best);
                     BetlStart = t[lead].KeyCard;
