@@ -20,13 +20,14 @@ namespace zolvar {
 // With Trump = 0 only the betl and durch estimates and the queries that name
 // no trumps have a meaning; the trump queries then answer 0 or false.
 //
-// Talon: slots 1..2, 0 = no card. An estimate may leave a slot 0: the trump
-// game estimate when the combination it keeps lays no card (no allowed
-// discard was possible, e.g. six small trumps with only tens and aces
-// beside them), the betl and durch estimates when a suit asked to lay
-// aside more cards than it holds wins. The caller must mend such a slot.
-// In a trump game the talon may also name trumps (x = -1 or -2), among them
-// the trump card itself.
+// Talon: slots 1..2, 0 = no card. An estimate may leave a slot 0, and the
+// caller must mend it: the trump-game estimate when the combination it keeps
+// could not lay its cards (no allowed discard was possible, e.g. six small
+// trumps with only tens and aces beside them); the betl estimate when a
+// combination whose suit could not lay its share stays best (its score is
+// then at most about 1); the durch estimate only on a hand of fewer than n
+// cards. In a trump game the talon may also name trumps (x = -1 or -2),
+// among them the trump card itself.
 class TEst {
   public:
     TEst();
