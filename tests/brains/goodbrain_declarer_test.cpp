@@ -199,6 +199,13 @@ TEST_F(GoodBrainTest, SecondHandWithoutTheMasterBehindAVoidNext) {
     TPass follows(1);
     Brain(q).DeclarerSecond(follows);
     ExpectScores(follows, {9, 40, 48, 0}, "next follows");
+
+    // Only the ace is out, and next cannot hold it: the ten may as well win.
+    TPosition r(1, gmGame, 4, 1);
+    r.Hand("1X 1J 1Q 17 4A").Played("3:1K 1:18 2:27 3:19");
+    TPass aceOnly(1);
+    Brain(r).DeclarerSecond(aceOnly);
+    ExpectScores(aceOnly, {109, 40, 8, 0}, "only the ace out");
 }
 
 TEST_F(GoodBrainTest, TrumpCheapOk) {

@@ -210,8 +210,8 @@ TEST_F(GoodBrainTest, SafeFromRuffAndForcedDiscards) {
     const struct {
         const char* hand;
         const char* tricks;
-        bool safe;       // suit 1
-        bool discard;    // suit 1
+        bool safe;     // suit 1
+        bool discard;  // suit 1
     } cases[] = {
         {"1A 1K 19 4A", "", true, false},
         // Next trumped suit 1 before.
