@@ -43,7 +43,7 @@ struct TTable {
         Trump = CardSuit(own[Pick(rng, 0, 6)]);
         // Two cards to the talon, neither a ten nor an ace.
         std::shuffle(own.begin(), own.end(), rng);
-        std::stable_partition(own.begin(), own.end(), [](TCardNo c) { return !IsTenOrAce(c); });
+        std::partition(own.begin(), own.end(), [](TCardNo c) { return !IsTenOrAce(c); });
         for (int i = 0; i < 12; ++i) {
             Memory[Declarer].Remember(own[i], Declarer, i < 2 ? stInTalon : stInHand);
         }
