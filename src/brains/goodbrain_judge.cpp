@@ -6,7 +6,8 @@
 namespace zolvar {
 
 bool TGoodBrain::MayHold(int suit, int seat) const {
-    if (suit < 1 || suit > SuitCount) return false;  // "the first side suit" of a hand without one
+    // Asked of the first side suit of a hand that has none.
+    if (suit < 1 || suit > SuitCount) return false;
     if (!TBrain::MayHold(suit, seat)) return false;
 
     // 1: a seat that neither followed nor trumped holds no trumps.
