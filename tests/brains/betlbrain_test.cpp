@@ -235,6 +235,15 @@ TEST_F(BetlBrainTest, LowLeadLateInABrokenSuit) {
     EXPECT_EQ(Choice<TBetlBrain>(p), At("47", 40));
 }
 
+// 10: the offers after Role 3's first one are Role 3's too; a defender
+// playing right after the declarer does not get the 70 for a suit the
+// partner never led though the partner has led four tricks.
+TEST_F(BetlBrainTest, OtherDefendersOffersStayWithIt) {
+    TPosition p(2, gmBetl, 1, 1);
+    p.Hand("2J").Played("1:17 2:18 3:1A  3:1K 1:19 2:1X  3:3A 1:37 2:38  3:47 1:48 2:4A");
+    EXPECT_EQ(Choice<TBetlBrain>(p), At("2J", 60));  // 11: a lone unter
+}
+
 // 14: the partner threw a card of the suit. The 120 for its card code and
 // the plain 60 do not need an out card above the thrown one.
 TEST_F(BetlBrainTest, LeadIntoTheSuitThePartnerThrew) {
