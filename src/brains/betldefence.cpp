@@ -26,8 +26,8 @@ void TBetlBrain::PlayAsDefender() {
     }
 }
 
-// Leading trick 2 back into the declarer's first suit, when the partner is
-// void in it and the own single card of it is not the top one.
+// Leading trick 2 back into the declarer's first suit, when the partner
+// cannot hold it and the own single card of it is not the top one.
 void TBetlBrain::OfferOpening() {
     if (Tricks->Count != 1 || Tricks->Position != 1) return;
     const int suit = CardSuit(FirstCardOf(1));

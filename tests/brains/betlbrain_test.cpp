@@ -40,7 +40,8 @@ TPosition ThreeTricks() {
 }
 
 TEST_F(BetlBrainTest, CardJudgements) {
-    const auto b = Prepared<TBetlBrain>(ThreeTricks());
+    const TPosition p3 = ThreeTricks();
+    const auto b = Prepared<TBetlBrain>(p3);
     EXPECT_EQ(b->OutBelow(Card("2J")), Card("2X"));
     EXPECT_EQ(b->OutBelow(Card("29")), 0);  // the eight and seven are gone
     EXPECT_EQ(b->OutBelow(Card("18")), 0);
@@ -53,7 +54,8 @@ TEST_F(BetlBrainTest, CardJudgements) {
 }
 
 TEST_F(BetlBrainTest, TrickJudgements) {
-    const auto b = Prepared<TBetlBrain>(ThreeTricks());
+    const TPosition p3 = ThreeTricks();
+    const auto b = Prepared<TBetlBrain>(p3);
     EXPECT_EQ(b->LowestFollowBy(4, 3), Card("4J"));
     EXPECT_EQ(b->LowestFollowBy(2, 3), Card("27"));
     EXPECT_EQ(b->LowestFollowBy(1, 3), 0);  // it led that suit
@@ -76,7 +78,8 @@ TEST_F(BetlBrainTest, TrickJudgements) {
 }
 
 TEST_F(BetlBrainTest, DeclarerRuledOutOfSuitsHeFollowedWithNothingOutBelow) {
-    const auto b = Prepared<TBetlBrain>(ThreeTricks());
+    const TPosition p3 = ThreeTricks();
+    const auto b = Prepared<TBetlBrain>(p3);
     EXPECT_FALSE(b->MayHold(2, 1));  // 28 third under 29 and 27, nothing out below 29
     EXPECT_FALSE(b->MayHold(1, 1));  // 17 second under 19, the eight is seat 2's own
     EXPECT_TRUE(b->MayHold(4, 1));   // he led it: that shows nothing

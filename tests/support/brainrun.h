@@ -9,6 +9,10 @@
 
 namespace zolvar::test {
 
+// The brain borrows the position's mode, flek and tricks: no temporaries.
+template <typename TStrategy>
+std::unique_ptr<TStrategy> Prepared(const TPosition&& p) = delete;
+
 template <typename TStrategy>
 std::unique_ptr<TStrategy> Prepared(const TPosition& p) {
     auto brain = std::make_unique<TStrategy>(p.Seat);
