@@ -145,7 +145,11 @@ void TIniFile::Write(std::string_view section, std::string_view key, std::string
         return;
     }
     if (const auto at = FindKey(*range, key)) {
-        lines_[*at] = std::move(line);
+        // The key keeps its spelling and the blanks around '=' as written.
+        std::string& old = lines_[*at];
+        std::size_t valueStart = old.find('=') + 1;
+        while (valueStart < old.size() && IsBlank(old[valueStart])) ++valueStart;
+        old = old.substr(0, valueStart) + line.substr(key.size() + 1);
         return;
     }
     // After the section's last non-blank line, so blank lines between

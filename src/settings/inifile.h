@@ -8,9 +8,10 @@
 namespace zolvar {
 
 // An ini text kept line by line, so that writing a value changes only that
-// value: an existing key is updated in its place, a new key goes to the end of
-// its section, a new section to the end of the text, and every line the
-// program does not know (comments, unknown sections and keys) stays as it was.
+// value: an existing key is updated in its place (its spelling kept), a new
+// key goes to the end of its section, a new section to the end of the text,
+// and every line the program does not know (comments, unknown sections and
+// keys) stays as it was.
 // Section and key names are matched without regard to ASCII letter case; the
 // first section of a name and the first key of a name in it count. Keys before
 // the first section belong to no section. Lines beginning with ';' or '#' are
