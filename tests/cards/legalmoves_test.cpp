@@ -76,9 +76,7 @@ const TCase cases[] = {
     {"seven among trumps on trump lead", gm7, 1, "17 18", "1A", "18", "", 1, Seat, 4},
 };
 
-void PrintTo(const TCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const TCase& c, std::ostream* os) { *os << c.name; }
 
 class LegalMovesTable : public ::testing::TestWithParam<TCase> {};
 
