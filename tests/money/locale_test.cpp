@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <locale>
@@ -66,6 +67,13 @@ TEST_F(CzechLocaleTest, NumberFormsFollowTheProgramSeparatorOnly) {
                       "00        0" + separator + "00        0" + separator + "00     1234" +
                       separator + "50     1000" + separator + "00     1000" + separator + "00\r\n");
     }
+}
+
+TEST_F(CzechLocaleTest, DefaultTimeStampKeepsItsShape) {
+    SetLogTimeFormatter(nullptr);
+    const std::string stamp = LogTimeText(std::chrono::system_clock::now());
+    ASSERT_EQ(stamp.size(), 19u);
+    EXPECT_EQ(stamp.substr(4, 1) + stamp.substr(7, 1) + stamp.substr(13, 1), "--:");
 }
 
 TEST_F(CzechLocaleTest, JsonKeepsTheDecimalPoint) {
