@@ -35,5 +35,5 @@ fi
 
 if ! locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8'; then
     echo "setup: generating the cs_CZ.UTF-8 locale"
-    $sudo localedef -i cs_CZ -c -f UTF-8 -A /usr/share/locale/locale.alias cs_CZ.UTF-8
+    $sudo localedef -i cs_CZ -c -f UTF-8 cs_CZ.UTF-8
 fi
