@@ -1,0 +1,7 @@
+#include "settings/gamestats.h"
+
+namespace zolvar {
+
+TGameStats GameStats{};
+
+}  // namespace zolvar

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zolvar {
+
+// Number texts of the settings and statistics files, the money log and the
+// settings dialog. They never follow the process-wide C or C++ locale: the
+// decimal separator is passed in, and the program keeps the user's one here.
+//
+// The program's decimal separator, '.' until the desktop sets the user's one at
+// start. Only '.' and ',' are taken; anything else keeps '.'.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// The shortest general form with up to 15 significant digits: 0.1 as "0.1" (or
+// "0,1"), one thousand as "1000", very large or small values with an exponent.
+std::string FloatToText(double value, char separator);
+std::string FloatToText(double value);
+
+// Fixed form with the given number of decimals, like "%.2f".
+std::string FixedText(double value, int decimals, char separator);
+
+// Reads a decimal number written with the given separator; failing that, with
+// the other one: when the text holds no ',' every '.' becomes ',', else every
+// ',' becomes '.', and the changed text is read again. Blanks around the
+// number are ignored; thousands separators, "inf", "nan" and values beyond the
+// range of a double are not numbers.
+// Throws EZolvarError "'%s' není platné desetinné číslo." when both fail.
+double StrToFloatTolerant(std::string_view text, char separator);
+double StrToFloatTolerant(std::string_view text);
+
+// A decimal int32, blanks around it ignored. Throws EZolvarError
+// "'%s' není platné celé číslo." otherwise.
+std::int32_t StrToIntStrict(std::string_view text);
+
+}  // namespace zolvar

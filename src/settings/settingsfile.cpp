@@ -1,0 +1,144 @@
+#include "settings/settingsfile.h"
+
+#include <system_error>
+#include <type_traits>
+#include <vector>
+
+#include "common/error.h"
+#include "common/paths.h"
+#include "common/textcode.h"
+#include "common/wholefile.h"
+#include "settings/numbers.h"
+
+namespace zolvar {
+
+namespace {
+
+bool settingsLoadFailed = false;
+
+// Calls f(section, key, field) for every value of the file, in file order.
+// Used for reading and writing alike, so both keep the same order.
+template <class TSetting, class F>
+void ForEachKey(TSetting& s, F&& f) {
+    f("Zolvar", "GameID", s.GameID);
+    f("Sound", "Enabled", s.SoundEnabled);
+    f("Players", "Name1", s.Names[1]);
+    f("Players", "Name2", s.Names[2]);
+    f("Players", "Name3", s.Names[3]);
+    f("Players", "Credit1", s.Credits[1]);
+    f("Players", "Credit2", s.Credits[2]);
+    f("Players", "Credit3", s.Credits[3]);
+    f("Money", "PriceBasis", s.PriceBasis);
+    f("Money", "PriceOf100", s.PriceOf100);
+    f("Money", "PriceOfBetl", s.PriceOfBetl);
+    f("Money", "PriceOfDurch", s.PriceOfDurch);
+    f("Money", "PriceOf7", s.PriceOf7);
+    f("Money", "PriceOfQuiet7", s.PriceOfQuiet7);
+    f("Shuffling", "Mode", s.Shuffling.Mode);
+    f("Shuffling", "Shuffles", s.Shuffling.Shuffles);
+    f("Shuffling", "Cuts", s.Shuffling.Cuts);
+    f("Shuffling", "MinThrow", s.Shuffling.MinThrow);
+    f("Shuffling", "MaxThrow", s.Shuffling.MaxThrow);
+    f("Delays", "Mode", s.Delays.Mode);
+    f("Delays", "Trump", s.Delays.Trump);
+    f("Delays", "Talon", s.Delays.Talon);
+    f("Delays", "Bubble", s.Delays.Bubble);
+    f("Delays", "LastBubble", s.Delays.LastBubble);
+    f("Delays", "Card", s.Delays.Card);
+    f("Delays", "Trick", s.Delays.Trick);
+    f("Appearance", "Color", s.Appearance.Color);
+    f("Appearance", "Pack", s.Appearance.Pack);
+    f("Appearance", "Pattern", s.Appearance.Pattern);
+    f("Appearance", "Sorting", s.Appearance.Sorting);
+    f("Appearance", "SortingX", s.Appearance.SortingX);
+    f("Appearance", "Animations", s.Appearance.Animations);
+}
+
+std::string ValueText(std::int32_t v) {
+    return std::to_string(v);
+}
+std::string ValueText(bool v) {
+    return v ? "1" : "0";
+}
+std::string ValueText(double v) {
+    return FloatToText(v);
+}
+std::string ValueText(const std::string& v) {
+    return v;
+}
+
+void Convert(const std::string& text, std::int32_t& field) {
+    field = StrToIntStrict(text);
+}
+void Convert(const std::string& text, bool& field) {
+    field = StrToIntStrict(text) != 0;
+}
+void Convert(const std::string& text, double& field) {
+    field = StrToFloatTolerant(text);
+}
+void Convert(const std::string& text, std::string& field) {
+    field = text;
+}
+
+}  // namespace
+
+std::filesystem::path SettingsFile() {
+    return ProgramPaths().ConfigDir / "zolvar.ini";
+}
+
+void ReadSettings(const TIniFile& ini, TGameSetting& setting, const std::string& fileName) {
+    setting = TGameSetting{};
+    std::vector<std::string> problems;
+    ForEachKey(setting, [&](const char* section, const char* key, auto& field) {
+        const auto text = ini.Read(section, key);
+        if (!text) return;
+        try {
+            Convert(*text, field);
+        } catch (const EZolvarError& e) {
+            problems.push_back("[" + std::string(section) + "] " + key + ": " + e.what());
+        }
+    });
+    if (problems.empty()) return;
+    std::string message = "Soubor nastavení '" + fileName + "' obsahuje chybné hodnoty:";
+    for (const auto& p : problems) message += "\n" + p;
+    throw EZolvarError(message);
+}
+
+void WriteSettings(TIniFile& ini, const TGameSetting& setting) {
+    ForEachKey(setting, [&](const char* section, const char* key, const auto& field) {
+        ini.Write(section, key, ValueText(field));
+    });
+}
+
+void LoadSettings(TGameSetting& setting, const std::filesystem::path& file) {
+    const auto bytes = ReadWholeFile(file);
+    ReadSettings(TIniFile::Parse(bytes ? DecodeText(*bytes) : std::string()), setting,
+                 file.string());
+}
+
+void SaveSettings(const TGameSetting& setting, const std::filesystem::path& file) {
+    const auto bytes = ReadWholeFile(file);
+    TIniFile ini = TIniFile::Parse(bytes ? DecodeText(*bytes) : std::string());
+    WriteSettings(ini, setting);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    WriteWholeFile(file, ini.Text());
+}
+
+void LoadSettings() {
+    try {
+        LoadSettings(GameSetting, SettingsFile());
+        settingsLoadFailed = false;
+    } catch (...) {
+        settingsLoadFailed = true;
+        throw;
+    }
+}
+
+bool SaveSettings() {
+    if (settingsLoadFailed) return false;
+    SaveSettings(GameSetting, SettingsFile());
+    return true;
+}
+
+}  // namespace zolvar
