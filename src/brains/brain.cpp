@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cards/trickrule.h"
+#include "common/paths.h"
 #include "common/random.h"
 
 namespace zolvar {
@@ -24,7 +25,7 @@ TBrain::TBrain(int seat)
       Mode(&noMode),
       Flek(&noFlek),
       Tricks(&noTricks),
-      Log("brain.log") {}
+      Log((ProgramPaths().WritableDir / "brain.log").string()) {}
 
 void TBrain::SetGame(const TGameMode& mode, int trumpSuit) {
     Mode = &mode;

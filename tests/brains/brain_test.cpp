@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "common/paths.h"
 #include "common/random.h"
 #include "support/position.h"
 #include "support/tempdir.h"
@@ -106,7 +107,7 @@ TEST_F(BrainTest, FailingStrategyKeepsWhatItChoseAndLogStaysClosed) {
     brain.Throws = true;
     EXPECT_EQ(brain.ChooseCard(), Card("28"));
     EXPECT_FALSE(brain.Log.Active());
-    EXPECT_EQ(brain.Log.FileName(), "brain.log");
+    EXPECT_EQ(brain.Log.FileName(), (ProgramPaths().WritableDir / "brain.log").string());
 }
 
 TEST_F(BrainTest, OfferOddsByScoreDifference) {
