@@ -31,6 +31,7 @@ namespace zolvar {
 class TEst {
   public:
     TEst();
+    virtual ~TEst() = default;
     TEst(const TEst&) = delete;
     TEst& operator=(const TEst&) = delete;
 
@@ -50,12 +51,13 @@ class TEst {
 
     void Setup(const TCardMemory& memory, int mode, int trump);
 
-    // n: cards still to be laid in the talon (0, 1 or 2).
-    int EstBetl(int n);
-    int EstDurch(int n);
+    // n: cards still to be laid in the talon (0, 1 or 2). Virtual so that
+    // tests of the decisions can set the results they need.
+    virtual int EstBetl(int n);
+    virtual int EstDurch(int n);
     // Result in GoodResult, Pts100, Pts7 (Trump must be 1..4).
-    void EstGoodAttack(int n);
-    void EstGoodDefence();
+    virtual void EstGoodAttack(int n);
+    virtual void EstGoodDefence();
 
     int TotalTensAces() const;
     int SuitsHeld() const;

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "bidding/est.h"
+#include "cards/card.h"
+#include "cards/cardmemory.h"
+#include "cards/gameflek.h"
+#include "cards/gamemode.h"
+#include "cards/hand.h"
+#include "cards/talon.h"
+#include "common/log.h"
+
+namespace zolvar {
+
+// Two talon cards, slots 1..2.
+using TTalonCards = std::array<TCardNo, 3>;
+
+struct TFlekAnswer {
+    bool HundredAgainst = false;
+    bool SevenAgainst = false;
+    bool FlekSeven = false;
+    bool FlekGame = false;
+};
+
+struct TFlekBadAnswer {
+    bool TakeDurch = false;
+    bool Flek = false;
+};
+
+// One seat at the table: its hand, what it knows of the cards, its hand
+// estimate and the marriage points the bill credits to it, and the bidding
+// decisions of a computer player. The human's seat is the same class; the
+// controller runs some decisions for it only for their effect on the
+// marriage points.
+class TPlayer {
+  public:
+    // est: the estimate the seat judges with (a plain TEst when null).
+    explicit TPlayer(int compass, std::unique_ptr<TEst> est = nullptr);
+
+    TPlayer(const TPlayer&) = delete;
+    TPlayer& operator=(const TPlayer&) = delete;
+
+    TLog Log;  // never activated
+    int Compass;
+    THand Hand;
+    TCardMemory Memory;
+    std::unique_ptr<TEst> Est;
+    int Marriages = 0;
+    bool HasTrumpMarriage = false;
+    int TalonRankSum = 0;  // rank positions of the last two cards laid to the talon
+    // The estimates behind the last ChooseGame or AnswerSuit, for a reader
+    // of the code in a debugger; written nowhere.
+    std::string Diagnosis;
+
+    // Bookkeeping. Reset leaves Marriages to the next count.
+    void Reset();
+    void ReceiveCard(TCardNo card);
+    void TakeCard(TCardNo card);
+    void Remember(TCardNo card, int owner, TCardState state);
+    void MarkTalon(const TTalon& talon);
+    void ForgetTalon();
+    bool HoldsCard(TCardNo card) const { return Memory.Holds(Compass, card); }
+    bool HoldsMarriage(int suit) const;
+    void CountMarriages(TCardNo trumpCard);
+    // A seat's line of a game record: card numbers separated by single
+    // blanks. Throws EZolvarError on a malformed number, leaving the hand as
+    // it was.
+    void LoadHandText(const std::string& text);
+    std::string HandText() const;
+
+    // Decisions of the bidding.
+    TCardNo ChooseTrump() const;
+    int ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pay);
+    // The two cards the seat lays for the game it announced (mode; the trump
+    // card when that is a trump game), from the estimate that ran last. In a
+    // trump game a slot left empty or naming the trump card gets the weakest
+    // card that may be laid.
+    TTalonCards TalonChoice(const TGameMode& mode, TCardNo trumpCard) const;
+    // Lays TalonChoice: out of the hand, recorded in the talon.
+    TTalonCards ChooseTalon(const TGameMode& mode, TCardNo trumpCard);
+    int ChooseBadGame(const TGameMode& mode);
+    bool AnswerSuit();
+    TFlekAnswer AnswerFlek(const TGameMode& mode, TCardNo trumpCard, bool canFlekSeven,
+                           bool canFlekGame, const TGameFlek& flek, int declarer);
+    TFlekBadAnswer AnswerFlekBad(const TGameMode& mode, int declarer, bool canFlek,
+                                 const TGameFlek& flek);
+
+    // Steps of the decisions above.
+    bool PreferBetl(const TGameMode& mode, TCardNo trumpCard);
+    bool FlekGame(const TGameMode& mode, const TGameFlek& flek, int declarer);
+    bool FlekSeven(const TGameMode& mode, const TGameFlek& flek, int declarer);
+    bool SevenAgainstOK(const TGameFlek& flek) const;
+
+  private:
+    void SetupEst(int mode, int trump) { Est->Setup(Memory, mode, trump); }
+    void TakeMarriages();
+    TCardNo WeakestDiscard(TCardNo trumpCard, const TTalonCards& chosen) const;
+};
+
+}  // namespace zolvar
