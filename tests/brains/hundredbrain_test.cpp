@@ -49,7 +49,8 @@ TEST_F(GoodBrainTest, HundredDeclarerWithOnlyWinningTrumpsOffersNothing) {
     T100Brain& b = Brain<T100Brain>(p);
     b.PlayAsDeclarer();
     EXPECT_EQ(b.BestCard, 0);
-    EXPECT_TRUE(b.LegalMoves.Contains(Brain<T100Brain>(p).ChooseCard()));
+    const TCardNo card = b.ChooseCard();
+    EXPECT_TRUE(card == Card("4A") || card == Card("4X"));
 }
 
 TEST_F(GoodBrainTest, HundredDeclarerFollowsAsInThePlainGame) {
