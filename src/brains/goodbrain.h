@@ -101,6 +101,40 @@ class TGoodBrain : public TBrain {
     bool TrumpCheapOk() const;
     void DeclarerThird(TDeclarerPass& pass);
 
+    // A defender's scoring of one suit: three candidates and their scores.
+    struct TDefenderPass {
+        explicit TDefenderPass(int suit) : Suit(suit) {}
+        int Suit;
+        int Hi = 2;   // HighestLegal
+        int Lo = 5;   // LowestLegal
+        int Mid = 1;  // HighestLegalBelowTen
+        int Bonus = 0;
+    };
+
+    void ScoreDefenderPass(TDefenderPass& pass);
+    void OfferDefenderPass(const TDefenderPass& pass);
+
+    bool DefManySuits() const;
+    void DefDiscard(TDefenderPass& pass);
+    void DefSuitBonus(TDefenderPass& pass) const;
+
+    void DefenderSecond(TDefenderPass& pass);
+    void DefenderSecondAfterDeclarer(TDefenderPass& pass);
+    void DefenderTrumpRule(TDefenderPass& pass);
+    void DefenderSecondAfterPartner(TDefenderPass& pass);
+    void DefenderFollowsPartner(TDefenderPass& pass) const;
+    void DefenderThird(TDefenderPass& pass);
+
+    // The defender's lead (goodbrain_lead.cpp).
+    void DefenderLeads(TDefenderPass& pass);
+    void DefenderLeadsForSevenAgainst(TDefenderPass& pass) const;
+    void DefenderLeadsAgainstSeven(TDefenderPass& pass) const;
+    void DefenderLeadsSide(TDefenderPass& pass);
+    void DefenderLeadsSideForRoleThree(TDefenderPass& pass) const;
+    void DefenderLeadsAfterOwnFlek(TDefenderPass& pass);
+    void DefenderLeadsAfterPartnersFlek(TDefenderPass& pass);
+    void DefenderLeadsTrump(TDefenderPass& pass);
+
   private:
     // The first card of the current trick and the card a seat laid to a trick.
     TCardNo Led() const { return PlayAt(1, 0).Card; }

@@ -1,5 +1,6 @@
-// Thousands of random trump-game hands in which the declarer chooses every
-// card with TGoodBrain and the defenders lay random legal cards.
+// Thousands of random trump-game hands in which every seat chooses every
+// card with its brain: TGoodBrain in the plain game and the seven, T100Brain
+// in the hundred games.
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,14 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "brains/goodbrain.h"
+#include "brains/hundredbrain.h"
 #include "cards/legalmoves.h"
 #include "cards/trickrule.h"
 #include "common/random.h"
@@ -105,12 +108,29 @@ struct TTable {
     }
 };
 
-TEST(GoodBrainRandomTest, DeclarerAlwaysLaysALegalCardAndNeverThrows) {
+std::unique_ptr<TGoodBrain> BrainFor(const TTable& table, int seat) {
+    std::unique_ptr<TGoodBrain> brain;
+    if (table.Mode.Hundred) {
+        brain = std::make_unique<T100Brain>(seat);
+    } else {
+        brain = std::make_unique<TGoodBrain>(seat);
+    }
+    brain->Setup(table.Memory[seat], table.Mode, table.Tricks, table.Flek, table.Declarer,
+                 table.Trump);
+    return brain;
+}
+
+// Decisions and random fallbacks of one brain in one role.
+struct TTally {
+    long Decisions = 0;
+    long Fallbacks = 0;
+};
+
+TEST(GoodBrainRandomTest, EverySeatLaysALegalCardAndNeverThrows) {
     constexpr int hands = 5000;
     std::mt19937 rng(20240611);
     RandomSeed(99);
-    long decisions = 0;
-    long fallbacks = 0;
+    TTally tally[2][4]{};  // [hundred][role]
     for (int h = 0; h < hands; ++h) {
         TTable table;
         table.Deal(rng);
@@ -120,36 +140,44 @@ TEST(GoodBrainRandomTest, DeclarerAlwaysLaysALegalCardAndNeverThrows) {
             legal.Compute(table.Memory[seat], table.Mode, table.Tricks, table.Declarer,
                           table.Trump);
             ASSERT_GT(legal.Count, 0) << table.Describe();
-            TCardNo chosen;
-            if (seat == table.Declarer) {
-                ++decisions;
-                // The strategy itself, where a failure is not swallowed.
-                TGoodBrain probe(seat);
-                probe.Setup(table.Memory[seat], table.Mode, table.Tricks, table.Flek,
-                            table.Declarer, table.Trump);
-                probe.LegalMoves.Compute(table.Memory[seat], table.Mode, table.Tricks,
-                                         table.Declarer, table.Trump);
-                try {
-                    probe.PlayAsDeclarer();
-                } catch (const std::exception& e) {
-                    ADD_FAILURE() << e.what() << " at " << table.Describe();
-                }
-                if (!legal.Contains(probe.BestCard)) ++fallbacks;
 
-                TGoodBrain brain(seat);
-                brain.Setup(table.Memory[seat], table.Mode, table.Tricks, table.Flek,
-                            table.Declarer, table.Trump);
-                chosen = brain.ChooseCard();
-                ASSERT_TRUE(legal.Contains(chosen))
-                    << CardToStr(chosen) << " at " << table.Describe();
-            } else {
-                chosen = legal.Get(TTable::Pick(rng, 1, legal.Count));
+            // The strategy itself, where a failure is not swallowed.
+            std::unique_ptr<TGoodBrain> probe = BrainFor(table, seat);
+            probe->LegalMoves.Compute(table.Memory[seat], table.Mode, table.Tricks, table.Declarer,
+                                      table.Trump);
+            try {
+                if (seat == table.Declarer) {
+                    probe->PlayAsDeclarer();
+                } else {
+                    probe->PlayAsDefender();
+                }
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what() << " seat " << seat << " at " << table.Describe();
             }
+            TTally& t = tally[table.Mode.Hundred ? 1 : 0][probe->Role];
+            ++t.Decisions;
+            if (!legal.Contains(probe->BestCard)) {
+                ++t.Fallbacks;
+                // By design only the hundred declarer's lead with nothing but
+                // trumps may offer nothing: every card is then as good.
+                EXPECT_TRUE(table.Mode.Hundred && probe->Role == 1 && table.Tricks.Position == 1 &&
+                            probe->SuitsHeld() == 1 && probe->HasSuit(table.Trump))
+                    << "seat " << seat << " at " << table.Describe();
+            }
+
+            const TCardNo chosen = BrainFor(table, seat)->ChooseCard();
+            ASSERT_TRUE(legal.Contains(chosen))
+                << CardToStr(chosen) << " seat " << seat << " at " << table.Describe();
             table.Play(seat, chosen);
         }
     }
-    std::printf("declarer decisions %ld, random fallbacks %ld\n", decisions, fallbacks);
-    EXPECT_EQ(fallbacks, 0);
+    const char* names[2] = {"TGoodBrain", "T100Brain"};
+    for (int b = 0; b < 2; ++b) {
+        for (int role = 1; role <= 3; ++role) {
+            std::printf("%s role %d: decisions %ld, random fallbacks %ld\n", names[b], role,
+                        tally[b][role].Decisions, tally[b][role].Fallbacks);
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "brains/goodbrain.h"
 #include "common/random.h"
@@ -10,7 +12,7 @@
 
 namespace zolvar::test {
 
-// Builds a TGoodBrain for a position's seat with its legal moves computed,
+// Builds a TGoodBrain (or a descendant) for a position's seat with its legal moves computed,
 // as ChooseCard would before it asks the strategy. The position must outlive
 // the brain: the brain borrows its tricks, mode and flek.
 class GoodBrainTest : public ::testing::Test {
@@ -18,16 +20,20 @@ class GoodBrainTest : public ::testing::Test {
     void SetUp() override { SetDeterministicChoice(true); }
     void TearDown() override { SetDeterministicChoice(false); }
 
-    TGoodBrain& Brain(const TPosition& p) {
-        brain_ = std::make_unique<TGoodBrain>(p.Seat);
-        brain_->Setup(p.Memory, p.Mode, p.Tricks, p.Flek, p.Declarer, p.Trump);
-        brain_->LegalMoves.Compute(p.Memory, p.Mode, p.Tricks, p.Declarer, p.Trump);
-        return *brain_;
+    template <typename TClass = TGoodBrain>
+    TClass& Brain(const TPosition& p) {
+        auto brain = std::make_unique<TClass>(p.Seat);
+        TClass& b = *brain;
+        b.Setup(p.Memory, p.Mode, p.Tricks, p.Flek, p.Declarer, p.Trump);
+        b.LegalMoves.Compute(p.Memory, p.Mode, p.Tricks, p.Declarer, p.Trump);
+        brain_ = std::move(brain);
+        return b;
     }
 
     // A brain ready for offers: nothing chosen yet, any legal offer wins.
-    TGoodBrain& Fresh(const TPosition& p) {
-        TGoodBrain& b = Brain(p);
+    template <typename TClass = TGoodBrain>
+    TClass& Fresh(const TPosition& p) {
+        TClass& b = Brain<TClass>(p);
         b.BestScore = -100000000;
         return b;
     }
@@ -35,5 +41,18 @@ class GoodBrainTest : public ::testing::Test {
   private:
     std::unique_ptr<TGoodBrain> brain_;
 };
+
+// The four scores of a defender's pass.
+struct TDefenderScores {
+    int Hi, Lo, Mid, Bonus;
+};
+
+inline void ExpectScores(const TGoodBrain::TDefenderPass& pass, const TDefenderScores& s,
+                         const std::string& what) {
+    EXPECT_EQ(pass.Hi, s.Hi) << what;
+    EXPECT_EQ(pass.Lo, s.Lo) << what;
+    EXPECT_EQ(pass.Mid, s.Mid) << what;
+    EXPECT_EQ(pass.Bonus, s.Bonus) << what;
+}
 
 }  // namespace zolvar::test
