@@ -11,6 +11,7 @@
 #include "cards/gamemode.h"
 #include "cards/hand.h"
 #include "cards/talon.h"
+#include "cards/trick.h"
 #include "common/log.h"
 
 namespace zolvar {
@@ -87,6 +88,12 @@ class TPlayer {
                            bool canFlekGame, const TGameFlek& flek, int declarer);
     TFlekBadAnswer AnswerFlekBad(const TGameMode& mode, int declarer, bool canFlek,
                                  const TGameFlek& flek);
+
+    // The card the seat lays to the current trick (a computer's move or the
+    // human's hint): a betl declarer's first lead from the estimate, else the
+    // choice of a brain made for the mode.
+    TCardNo ChooseCard(const TGameMode& mode, TCardNo trumpCard, const TTricks& tricks,
+                       const TGameFlek& flek, int declarer);
 
     // Steps of the decisions above.
     bool PreferBetl(const TGameMode& mode, TCardNo trumpCard);
