@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "money/bill.h"
 #include "money/moneylog.h"
 #include "settings/numbers.h"
 #include "settings/settingsfile.h"
@@ -66,6 +67,19 @@ TEST_F(CzechLocaleTest, NumberFormsFollowTheProgramSeparatorOnly) {
                   "2026-01-02 03:04:05           0        0" + std::string(1, separator) +
                       "00        0" + separator + "00        0" + separator + "00     1234" +
                       separator + "50     1000" + separator + "00     1000" + separator + "00\r\n");
+    }
+}
+
+TEST_F(CzechLocaleTest, BillAmountsFollowTheProgramSeparatorOnly) {
+    TBillInput in;
+    in.Mode.SetMode(gm7);
+    in.Trump = 2;
+    in.Declarer = 1;
+    in.Skipped = true;
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        const std::string sep(1, separator);
+        EXPECT_EQ(ComputeBill(in).Texts().back(), "Získal jsi 0" + sep + "60");
     }
 }
 
