@@ -51,8 +51,10 @@ void THandBox::Layout() {
     }
 }
 
+// Only the items go: the human's TrumpCard must stay clickable on the trump
+// place while the hand is rebuilt around it.
 void THandBox::SetHand(const THand& hand) {
-    Clear();
+    TCardBox::Clear();
     for (int i = 1; i <= hand.Count; ++i) AddCard(hand.Get(i));
     Layout();
 }

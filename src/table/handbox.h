@@ -21,6 +21,7 @@ class THandBox : public TCardBox {
     // Fan positions and stacking order; no animation.
     void Layout();
     // The box holds the hand's cards in the hand's order, face down, laid out.
+    // The human's TrumpCard stays.
     void SetHand(const THand& hand);
     // Lays the hand open for everyone, cards overlapping by a fifth where the
     // fan would leave gaps, and animates it.
