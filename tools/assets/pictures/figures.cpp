@@ -43,6 +43,18 @@ QColor RobeColor(int suit, int rank) {
     }
 }
 
+// Sleeves in a colour of their own, the same for a rank in every suit.
+QColor SleeveColor(int rank) {
+    switch (rank) {
+        case rkUnter:
+            return QColor(62, 88, 160);
+        case rkOber:
+            return QColor(120, 48, 105);
+        default:
+            return QColor(78, 52, 140);
+    }
+}
+
 QColor HairColor(int suit, int rank) {
     static const QColor hair[3] = {QColor(110, 70, 30), QColor(60, 40, 25), QColor(200, 150, 70)};
     return hair[(suit + rank) % 3];
@@ -325,17 +337,17 @@ void DrawFigure(QPainter& p, int suit, int rank) {
     DrawGround(p, suit);
     p.save();
     p.setClipRect(Frame);
-    const QColor sleeve = RobeColor(suit, rank).darker(118);
+    const QColor sleeve = SleeveColor(rank);
     DrawTorso(p, suit, rank);
     switch (rank) {
         case rkUnter:
             // Holds his sign low, in front of him.
-            DrawArm(p, QPointF(Cx - 16, 63), QPointF(Cx - 9, 106), sleeve);
-            DrawArm(p, QPointF(Cx + 16, 63), QPointF(Cx + 9, 106), sleeve);
+            DrawArm(p, QPointF(Cx - 16, 63), QPointF(Cx - 11, 103), sleeve);
+            DrawArm(p, QPointF(Cx + 16, 63), QPointF(Cx + 11, 103), sleeve);
             DrawCollar(p, rank);
             DrawHead(p, suit, rank);
             DrawCap(p, suit);
-            DrawSuitSign(p, suit, QPointF(Cx, 113), 19);
+            DrawSuitSign(p, suit, QPointF(Cx, 108), 22);
             break;
         case rkOber:
             // Holds his sign up high.

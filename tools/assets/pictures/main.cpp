@@ -54,17 +54,17 @@ bool SaveBoth(const QString& folder, const std::string& name, int count, int per
 }
 
 int Run(const QString& folder, const QString& deckFile) {
-    const TKeyedPicture card = CardPicture();
-    bool ok = SaveBoth(folder, PackFiles[1], 32, CardsPerRow, [&](int i, int scale) {
-        return RenderKeyed(card, scale, [i](QPainter& p) { DrawPackOneFace(p, i + 1); });
-    });
-
     TPackTwo two;
     if (!two.Load(deckFile)) {
         std::fprintf(stderr, "Nelze načíst karty dvouhlavého balíčku ze souboru '%s'.\n",
                      deckFile.toLocal8Bit().constData());
         return 1;
     }
+
+    const TKeyedPicture card = CardPicture();
+    bool ok = SaveBoth(folder, PackFiles[1], 32, CardsPerRow, [&](int i, int scale) {
+        return RenderKeyed(card, scale, [i](QPainter& p) { DrawPackOneFace(p, i + 1); });
+    });
     ok = ok && SaveBoth(folder, PackFiles[2], 32, CardsPerRow, [&](int i, int scale) {
              return RenderKeyed(card, scale, [&two, i](QPainter& p) { two.DrawFace(p, i + 1); });
          });
