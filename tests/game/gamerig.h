@@ -95,9 +95,12 @@ class TFakeBill : public TBillPresenter {
   public:
     bool ShowBill(const TBillResult& bill) override {
         Bills.push_back(bill);
-        return Next;
+        if (Answers.empty()) return false;
+        const bool next = Answers.front();
+        Answers.pop_front();
+        return next;
     }
-    bool Next = false;  // the answer: go on with the next hand
+    std::deque<bool> Answers;  // true: go on with the next hand; none left: stop
     std::vector<TBillResult> Bills;
 };
 
@@ -136,6 +139,7 @@ class TSoundLog : public TSoundOutput {
 class TEventLog : public TGameObserver {
   public:
     void Dealt(int hatter, const std::array<std::vector<TCardNo>, 4>& hands) override {
+        Hands = hands;
         Add("deal " + std::to_string(hatter) + " " + std::to_string(hands[1].size()) + "/" +
             std::to_string(hands[2].size()) + "/" + std::to_string(hands[3].size()));
     }
@@ -178,6 +182,7 @@ class TEventLog : public TGameObserver {
     }
 
     std::vector<std::string> Events;
+    std::array<std::vector<TCardNo>, 4> Hands;  // as dealt
     std::vector<TTrick> Tricks;
     std::array<double, 4> Credits{};
     TBillResult Bill;
