@@ -38,6 +38,10 @@ constexpr TDeal GreenGame = {"3A 4K 28 2A 19 4A 39 4J 2Q 37", "3J 27 1Q 47 1X 18
 constexpr TDeal SeatTwoGame = {"19 49 47 18 2A 2X 4J 48 3X 1X",
                                "1Q 3A 29 2J 3Q 3K 38 27 4K 1J 39 28",
                                "4Q 37 4X 4A 3J 2K 17 2Q 1K 1A"};
+// Seat 2 announces a seven in spades; the human answers second.
+constexpr TDeal SeatTwoSeven = {"1A 38 39 2A 4J 4X 19 1K 47 1Q",
+                                "27 49 37 1X 3Q 17 2X 2J 48 2K 4A 3X",
+                                "3K 3J 28 3A 18 4K 1J 29 4Q 2Q"};
 // Seat 2 concedes its plain game ("Zaplatím").
 constexpr TDeal SeatTwoPays = {"3X 4K 38 27 2X 3K 4X 3J 2A 2J",
                                "18 48 2K 1X 39 4J 2Q 1Q 3A 47 19 1J",
@@ -175,32 +179,78 @@ TEST(GameHandTest, TheAnnouncementShowsInTheNoteLine) {
     EXPECT_EQ(rig.Table.TrumpBox.Count(), 0);
 }
 
-TEST(GameHandTest, APlainGameNobodyDoublesIsSettledWithoutPlay) {
+TEST(GameHandTest, AGameNobodyDoublesIsSettledWithoutPlay) {
     const struct {
+        int mode;
         bool pay;
         std::vector<std::string> lines;
     } cases[] = {
-        {false,
+        {gmGame,
+         false,
          {"Nefleknutá hra", "Červené jsou dražší.", "-------------------------------------",
           "Získal jsi 0.40"}},
-        {true,
+        {gmGame,
+         true,
          {"Nefleknutá (zaplacená) hra", "Červené jsou dražší.",
           "-------------------------------------", "Přišel jsi o 0.80"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pay);
+        SCOPED_TRACE(c.mode * 10 + c.pay);
         TGameRig rig;
         Deal(rig, HumanHundred);
         rig.Click("19");
         rig.Press();
         rig.Click("37 38");
-        rig.Questions.Good.push_back({gmGame, c.pay});
+        rig.Questions.Good.push_back({c.mode, c.pay});
         rig.Press();
         EXPECT_EQ(rig.Path(), "2 3 5 7 12 13 14 15 24 1");
         EXPECT_TRUE(rig.Happened("end skipped"));
         EXPECT_TRUE(TrickLines(rig).empty());
         EXPECT_EQ(rig.LastBill().Texts('.'), c.lines);
         EXPECT_EQ(rig.SoundOutput.Played.back(), "MINCE1");
+        ExpectSettled(rig);
+    }
+}
+
+TEST(GameHandTest, AComputersPlainGameNobodyDoubles) {
+    TGameRig rig;
+    Deal(rig, SeatTwoGame);
+    EXPECT_EQ(rig.Path(), "2 9 12 13 14 15 24 1");
+    EXPECT_EQ(rig.Questions.Asked,
+              (std::vector<std::string>{"AskSuit", "AskFlek mode 1 round 1 seven 0 game 1"}));
+    EXPECT_EQ(rig.LastBill().Texts('.'),
+              (std::vector<std::string>{"Nefleknutá hra", "-------------------------------------",
+                                        "Přišel jsi o 0.10"}));
+    ExpectSettled(rig);
+}
+
+// A seven is played when its seven was doubled, or its game twice.
+TEST(GameHandTest, AComputersSevenIsPlayedOnlyWhenDoubledEnough) {
+    const struct {
+        const char* name;
+        TFlekAnswer answer;
+        const char* end;
+        const char* billLine;
+    } cases[] = {
+        {"nothing", {}, "end skipped", "Nefleknutá sedma"},
+        {"the game once",
+         {false, false, false, true},
+         "end skipped",
+         "Hlášená sedma, 1x flek na hru"},
+        {"the seven", {false, false, true, false}, "end normal", "á sedma, 1x flek: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGameRig rig;
+        rig.HumanPlaysHint = true;
+        rig.Questions.Flek.push_back(c.answer);
+        Deal(rig, SeatTwoSeven);
+        EXPECT_TRUE(rig.Happened("game 2 2"));
+        EXPECT_TRUE(rig.Happened(c.end));
+        const auto lines = rig.LastBill().Texts('.');
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(c.billLine) != std::string::npos;
+        }));
         ExpectSettled(rig);
     }
 }
