@@ -3,7 +3,6 @@
 
 #include "game/game.h"
 
-#include <string_view>
 
 #include "cards/legalmoves.h"
 #include "common/paths.h"
