@@ -93,6 +93,8 @@ TEST(GameOpenRecordTest, ARecordOpenedWhileCardsFlyStartsAfresh) {
         rig.WriteRecord("next.sav", HumanHatter[0], HumanHatter[1], HumanHatter[2]));
     EXPECT_EQ(rig.Game.State(), gsSelectTrump);
     EXPECT_EQ(rig.Game.Hatter(), HumanCompass);
+    EXPECT_TRUE(rig.Table.TrickBox1.Highlight());
+    EXPECT_FALSE(rig.Table.TrickBox3.Highlight());
     EXPECT_FALSE(rig.Table.DXMachine.Animating());
     EXPECT_FALSE(rig.Timer.Enabled());
     EXPECT_FALSE(rig.Host.MenuEnabled);
