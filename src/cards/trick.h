@@ -53,7 +53,9 @@ class TTricks {
   private:
     int Resolve(int n) const { return n == 0 ? Count : n; }
 
-    std::array<TTrick, MaxTricks + 1> tricks_{};  // slot 0 unused
+    // Slot 0 unused. Slot 11 stays empty: a betl or durch lost early moves
+    // Count on to the trick after it, which may be the eleventh.
+    std::array<TTrick, MaxTricks + 2> tricks_{};
 };
 
 }  // namespace zolvar

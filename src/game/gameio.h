@@ -16,7 +16,7 @@ namespace zolvar {
 // The questions put to the human (seat 1). Each call blocks until answered;
 // a question closed without an answer gives its preset.
 class TQuestions {
-public:
+  public:
     virtual ~TQuestions() = default;
 
     // true = "Dobrá" (the trump game stands), false = "Špatná".
@@ -34,7 +34,7 @@ public:
 // The controller's step timer: one shot at a time; the controller disables it
 // at the start of every step and enables it to arm the next.
 class TStepTimer {
-public:
+  public:
     virtual ~TStepTimer() = default;
 
     virtual void SetInterval(int ms) = 0;
@@ -45,7 +45,7 @@ public:
 
 // Shows a finished hand's bill; true when the person asked for the next hand.
 class TBillPresenter {
-public:
+  public:
     virtual ~TBillPresenter() = default;
 
     virtual bool ShowBill(const TBillResult& bill) = 0;
@@ -53,7 +53,7 @@ public:
 
 // The rest of the main window that the controller drives.
 class TGameHost {
-public:
+  public:
     virtual ~TGameHost() = default;
 
     // The menu items "Nová" and "Možnosti...".
@@ -63,6 +63,8 @@ public:
     virtual void HideTableButton() = 0;
     // The hint's message box, titled "Nejlepší tah".
     virtual void ShowHint(const std::string& text) = 0;
+    // A message box with an error icon.
+    virtual void ShowError(const std::string& text, const std::string& caption) = 0;
     // Lets pending user-interface work run, then waits 300 ms (instant in
     // tests and the simulator).
     virtual void ProcessPendingAndPause() = 0;

@@ -153,6 +153,11 @@ void TDXMachine::MoveCard(int x, int y, int steps, TCardNo card) {
     animating_ = true;
 }
 
+void TDXMachine::StopMovements() {
+    for (TCardSprite& sprite : cards_) sprite.Moving = false;
+    animating_ = false;
+}
+
 void TDXMachine::SetCardZ(TCardNo card, int z) {
     if (!ValidCard(card)) return;
     SetZ(cards_[Slot(card)], z);

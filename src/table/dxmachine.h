@@ -149,6 +149,8 @@ class TDXMachine {
     // Positions are top-left corners of the picture; the sprites keep centres.
     void PlaceCard(int x, int y, int z, bool faceUp, TCardNo card);
     void MoveCard(int x, int y, int steps, TCardNo card);
+    // Every card stops where it stands; the burst ends without OnAnimationEnd.
+    void StopMovements();
     void SetCardZ(TCardNo card, int z);
     void SetCardFace(TCardNo card, bool faceUp);
     void SetShowAllFaces(bool value);

@@ -96,6 +96,16 @@ TEST(TrickListTest, CardPointsCountTensAcesAndLastTrick) {
     EXPECT_EQ(tricks.CardPoints(1), 20);
     EXPECT_EQ(tricks.CardPoints(2), 10);  // the ace in trick 5, no bonus
     EXPECT_EQ(tricks.CardPoints(3), 0);
+
+    // A durch lost in the tenth trick moves the list on to an empty
+    // eleventh; reading it changes nothing.
+    ++tricks.Count;
+    EXPECT_EQ(tricks.Current().Count, 0);
+    EXPECT_EQ(tricks.Current().Winner, 0);
+    EXPECT_EQ(tricks.Trick(0), nullptr);
+    EXPECT_EQ(tricks.WinnerOf(10), 1);
+    EXPECT_EQ(tricks.CardPoints(1), 20);
+    EXPECT_EQ(tricks.CardPoints(2), 10);
 }
 
 TEST(TalonTest, RemoveFromFirstSlotMovesSecondUp) {

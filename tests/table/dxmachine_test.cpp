@@ -195,6 +195,26 @@ TEST_F(DXMachineTest, PlaceCardOnAMovingCardJumpsAndLandsOnTheOldTarget) {
     EXPECT_EQ(ends.Frames, std::vector<std::uint64_t>{4});
 }
 
+TEST_F(DXMachineTest, StoppedCardsStayWhereTheyStandAndReportNothing) {
+    machine.PlaceCard(0, 0, 1, true, 1);
+    machine.PlaceCard(0, 0, 1, true, 2);
+    machine.MoveCard(100, 0, 4, 1);
+    machine.MoveCard(0, 100, 4, 2);
+    machine.DoFrame();
+    machine.StopMovements();
+    EXPECT_FALSE(machine.Animating());
+    machine.PlaceCard(300, 300, 1, true, 2);
+    for (int frame = 0; frame < 5; ++frame) machine.DoFrame();
+    EXPECT_EQ(Left(1), 25);
+    EXPECT_EQ(Left(2), 300);
+    EXPECT_EQ(Top(2), 300);
+    EXPECT_EQ(ends.Count, 0);
+    // A new movement is a burst of its own.
+    machine.MoveCard(100, 0, 1, 1);
+    machine.DoFrame();
+    EXPECT_EQ(ends.Count, 1);
+}
+
 TEST_F(DXMachineTest, FrameShowsThePositionsBeforeTheHandlerRuns) {
     machine.PlaceCard(0, 0, 1, true, 1);
     machine.OnAnimationEnd = [](TDXMachine& m) { m.PlaceCard(300, 300, 1, true, 1); };

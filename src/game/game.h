@@ -1,0 +1,233 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bidding/player.h"
+#include "cards/card.h"
+#include "cards/gameflek.h"
+#include "cards/gamemode.h"
+#include "cards/pack.h"
+#include "cards/talon.h"
+#include "cards/trick.h"
+#include "common/log.h"
+#include "game/gameio.h"
+#include "game/gameobserver.h"
+#include "game/history.h"
+#include "money/bill.h"
+#include "money/moneylog.h"
+#include "settings/gamesetting.h"
+#include "settings/gamestats.h"
+#include "table/table.h"
+#include "table/waves.h"
+
+namespace zolvar {
+
+enum TGameState : std::uint8_t {
+    gsUnknown = 0,
+    gsSleep = 1,
+    gsSelectTrump = 2,
+    gsTrumpSelected = 3,
+    gsTalonForBad = 4,
+    gsTalonForGood = 5,
+    gsAfterTalonForBad = 6,
+    gsAfterTalonForGood = 7,
+    gsBadsuit = 8,
+    gsCompTalon = 9,
+    gsCompBadTalon = 10,
+    gsCompBadSuit = 11,
+    gsSuitQuestion = 12,
+    gsBeforeGoodQuestion = 13,
+    gsBeforeGoodQuestion2 = 14,
+    gsGoodQuestion = 15,
+    gsBadQuestion = 16,
+    gsWaitTalon = 17,
+    gsBeforePlay = 18,
+    gsPlay = 19,
+    gsTrick = 20,
+    gsCaught = 21,
+    gsBill = 22,
+    gsNext = 23,
+    gsSkipped = 24,
+    gsShown = 25,
+};
+
+// " State = " and the state's name; "state not found!" for 17, 25 and any
+// value outside the states.
+std::string StateName(int state);
+
+// Where a hand's money goes: the settings (credits, prices, delays, names),
+// the statistics and the money log. The program lends its own.
+struct TGameBooks {
+    TGameSetting* Setting = &GameSetting;
+    TGameStats* Stats = &GameStats;
+    TMoneyLog* MoneyLog = &zolvar::MoneyLog;
+};
+
+// The program seeds the random source from the clock when it creates the
+// controller; tests and the simulator keep their own seed.
+enum class TSeeding { FromClock, Keep };
+
+// The game controller: one hand at a time, driven by four events (the step
+// timer, the end of a card box's animations, a click on the human's card, the
+// table button). Each step does its work and arms the next trigger. The
+// controller owns the pack, the seats, the talon, the tricks, the mode and the
+// flek record; it borrows the table, the questions, the timer, the bill
+// window, the main window and the history.
+class TGame {
+  public:
+    TGame(TTable& table, TQuestions& questions, TStepTimer& timer, TBillPresenter& bill,
+          TGameHost& host, THandHistory& history, TSeeding seeding, TGameBooks books = {});
+    ~TGame();
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    // The sound player (null = silent) and the listener (null = none).
+    void SetWaves(TWaves* waves) { waves_ = waves; }
+    void SetObserver(TGameObserver* observer) { observer_ = observer; }
+    // Hears every line of the game log, which itself is never activated.
+    std::function<void(const std::string&)> OnLog;
+
+    // Events. The front calls TimerTimer when the step timer fires and
+    // HumanButtonClick when the table button is pressed; the card boxes call
+    // the animation handlers, the human's hand box the click while enabled.
+    void TimerTimer();
+    void HumanCardAnimated();
+    void CompCardAnimated();
+    void DropAnimated();
+    void TrickAnimated();
+    void TrumpAnimated();
+    void HumanCardClick(TCardNo card);
+    void HumanButtonClick();
+
+    // Menu commands. New: "Nová". LayDown: "Vyložit karty" for whoever
+    // declares, with the main window's refusal. Hint: "Najít tah".
+    void New();
+    void LayDown();
+    void Hint();
+    // Lays the declarer's cards down when his cards decide the rest; false
+    // when it may not happen now.
+    bool ShowCards();
+    // The card the seat on turn would lay.
+    TCardNo FindBestMove();
+    // Opens a game record and starts its deal. A record that cannot be read
+    // or is not valid throws EZolvarError before anything changes.
+    void LoadRecord(const std::filesystem::path& file);
+    // Writes the current deal's record; returns the name written.
+    std::filesystem::path SaveRecord(const std::string& fileName) const;
+
+    // Helpers the steps share.
+    std::string StateName() const { return zolvar::StateName(state_); }
+    // Kind: 0 at once, 1..6 the delays Trump, Talon, Bubble, LastBubble, Card
+    // and Trick, 7 one second; one millisecond more; Immediate: at once.
+    void SetTimer(int kind, bool immediate = false);
+    void EnableHumanClick();
+    void DisableHumanClick();
+    void ShowButton(bool enabled, const std::string& caption);
+    void HideButton();
+    void SortHumanHand(THand& hand) const;
+
+    // What a hand is at.
+    TGameState State() const { return state_; }
+    const TGameMode& Mode() const { return mode_; }
+    const TGameFlek& Flek() const { return flek_; }
+    int Hatter() const { return hatter_; }
+    int Turn() const { return turn_; }
+    int DeclarerSeat() const { return declarer_->Compass; }
+    TCardNo TrumpCard() const { return trumpCard_; }
+    const TTalon& Talon() const { return talon_; }
+    const TTricks& Tricks() const { return tricks_; }
+    const TPack& Pack() const { return pack_; }
+    const TPlayer& Player(int compass) const { return *players_[Slot(compass)]; }
+    const std::string& DealRecord() const { return dealRecord_; }
+    bool HumanClickEnabled() const;
+
+  private:
+    // Seeds before anything that draws a number is made.
+    struct TSeed {
+        explicit TSeed(TSeeding seeding);
+    };
+
+    static std::size_t Slot(int compass) { return static_cast<std::size_t>(compass); }
+    TPlayer& Seat(int compass) { return *players_[Slot(compass)]; }
+    std::array<const THand*, 4> Hands() const;
+    int TrumpSuit() const { return CardSuit(trumpCard_); }
+    void Log(const std::string& text);
+    void LogHandler(const char* name);
+    void LogMode();
+    void PlaySound(int category);
+    void StartHand();
+
+    // The start of a hand.
+    void Init();
+    void Deal();
+    void DealTo(TPlayer& seat, int count);
+
+    // The bidding.
+    void SelectTrump();
+    void ShowHands();
+    void HumanTrumpClick(TCardNo card);
+    void HumanConfirmsTrump();
+    void HumanTalonClick(TCardNo card);
+    void HumanConfirmsTalon();
+    void CompLaysTrump();
+    void CompDiscards();
+    void CompBadDiscards();
+    void SuitQuestion();
+    void TakeTalon();
+    void AnnounceGood();
+    void GoodQuestion();
+    void BadQuestion();
+    void EndBidding(TGameState next);
+    void ShowLabels();
+
+    // The play and the end of a hand.
+    void StartPlay();
+    void FirstTrick();
+    void Play();
+    void SelectCard(TCardNo card);
+    void PlayCardAnimated();
+    void TrickCollected();
+    bool BetlLost() const;
+    bool DurchLost() const;
+    void EndOfHand();
+    void ClearTable();
+
+    TSeed seed_;
+    TTable& table_;
+    TQuestions& questions_;
+    TStepTimer& timer_;
+    TBillPresenter& bill_;
+    TGameHost& host_;
+    THandHistory& history_;
+    TGameSetting& setting_;
+    TGameStats& stats_;
+    TMoneyLog& moneyLog_;
+    TWaves* waves_ = nullptr;
+    TGameObserver* observer_ = nullptr;
+
+    TLog log_;
+    TGameState state_ = gsUnknown;
+    TGameMode mode_;
+    TGameFlek flek_;
+    int hatter_;
+    TPack pack_;
+    std::array<std::unique_ptr<TPlayer>, 4> players_;  // by Compass, slot 0 empty
+    TPlayer* human_;
+    TPlayer* hatterPlayer_;
+    TPlayer* declarer_;
+    // Whose talon the seat taking it for a bad game gets: the hatter's after
+    // "Špatná", the betl declarer's when a betl is taken over for durch.
+    TPlayer* talonGiver_;
+    TCardNo trumpCard_ = 0;
+    TTalon talon_;
+    TTricks tricks_;
+    int turn_ = 0;
+    std::string dealRecord_;
+};
+
+}  // namespace zolvar

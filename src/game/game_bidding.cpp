@@ -1,0 +1,412 @@
+// The steps between the deal and the first trick: the trump card, the talon,
+// the suit question, a bad game taken over, the announcement and the flek
+// rounds.
+
+#include "cards/handtext.h"
+#include "game/game.h"
+
+namespace zolvar {
+
+namespace {
+
+std::string Talon2(TCardNo a, TCardNo b) {
+    return "(" + CardToStr(a) + ", " + CardToStr(b) + ")";
+}
+
+}  // namespace
+
+void TGame::SelectTrump() {
+    Log("Game.SelectTrump");
+    state_ = gsSelectTrump;
+    table_.Bubbles.HideAll();
+    ShowHands();
+    table_.TrumpBox.SetSeat(hatter_);
+    table_.TalonBox.SetSeat(hatter_);
+    if (hatter_ == HumanCompass) {
+        EnableHumanClick();
+        ShowButton(false, "Trumf");
+        return;
+    }
+    Log(HandToStr(hatterPlayer_->Hand));
+    trumpCard_ = hatterPlayer_->ChooseTrump();
+    history_.AddTrump(declarer_->Compass, trumpCard_);
+    if (observer_) observer_->TrumpChosen(hatter_, trumpCard_);
+    Log("Trump = " + CardToStr(trumpCard_));
+    bool paid = false;
+    mode_.SetMode(hatterPlayer_->ChooseGame(mode_, trumpCard_, paid));
+    mode_.Pay = paid;
+    LogMode();
+    table_.Bubbles.SayThinking(hatter_);
+    SetTimer(1);
+}
+
+// The computers' cards face down; the human hatter sees only the seven cards
+// dealt first while he chooses trump.
+void TGame::ShowHands() {
+    if (hatter_ != HumanCompass) SortHumanHand(human_->Hand);
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        THandBox& box = *table_.HandBoxes[Slot(seat)];
+        box.SetHand(Seat(seat).Hand);
+        if (seat != HumanCompass) {
+            box.FaceDownAll();
+        } else if (hatter_ == HumanCompass && state_ == gsSelectTrump) {
+            table_.HumanHandBox.RevealFirstSeven();
+        } else {
+            box.FaceUpAll();
+        }
+    }
+}
+
+void TGame::HumanTrumpClick(TCardNo card) {
+    THumanHandBox& box = table_.HumanHandBox;
+    if (trumpCard_ > 0) box.LowerCard(trumpCard_);
+    if (card == trumpCard_) {
+        trumpCard_ = 0;
+    } else {
+        box.RaiseCard(card);
+        trumpCard_ = card;
+    }
+    ShowButton(false, "");
+}
+
+void TGame::HumanConfirmsTrump() {
+    HideButton();
+    human_->Hand.Remove(trumpCard_);
+    SortHumanHand(human_->Hand);
+    // Only for what it leaves in the seat: the marriage points.
+    bool paid = false;
+    human_->ChooseGame(mode_, trumpCard_, paid);
+    THumanHandBox& box = table_.HumanHandBox;
+    box.TrumpCard = trumpCard_;
+    box.MoveCardTo(trumpCard_, &table_.TrumpBox, -1);
+    box.SetHand(human_->Hand);
+    box.SetFaceAll(true);
+    box.AnimateAll(-1);
+    ShowButton(false, "Talon");
+    DisableHumanClick();
+    history_.AddTrump(HumanCompass, trumpCard_);
+    if (observer_) observer_->TrumpChosen(HumanCompass, trumpCard_);
+    state_ = gsTrumpSelected;
+}
+
+void TGame::HumanTalonClick(TCardNo card) {
+    THumanHandBox& box = table_.HumanHandBox;
+    const TGameAppearance& look = setting_.Appearance;
+    if ((state_ == gsTrumpSelected || state_ == gsTalonForGood) && trumpCard_ != 0 &&
+        card == trumpCard_) {
+        // The trump card taken back from its place: a bad game, any discard.
+        state_ = gsTalonForBad;
+        human_->Hand.Add(trumpCard_);
+        if (look.Sorting < 2) human_->Hand.Sort(look.Sorting == 1, true);
+        box.SetHand(human_->Hand);
+        box.AnimateAll(-1);
+        box.TrumpCard = 0;
+        trumpCard_ = 0;
+        talon_.Clear();
+        return;
+    }
+    if (state_ == gsTrumpSelected) {
+        if (IsTenOrAce(card)) return;
+        state_ = gsTalonForGood;
+    }
+    // A ten or an ace never goes to the talon of a trump game.
+    if (state_ == gsTalonForGood && IsTenOrAce(card)) return;
+    if (talon_.Contains(card)) {
+        box.LowerCard(card);
+        talon_.Remove(card);
+        ShowButton(false, "");
+    } else if (talon_.Count < 2) {
+        box.RaiseCard(card);
+        talon_.Add(card);
+    }
+}
+
+void TGame::HumanConfirmsTalon() {
+    HideButton();
+    DisableHumanClick();
+    history_.AddTalon(HumanCompass, talon_);
+    if (observer_) observer_->TalonLaid(HumanCompass, talon_);
+    for (int i = 1; i <= 2; ++i) human_->Hand.Remove(talon_.Get(i));
+    human_->MarkTalon(talon_);
+    THumanHandBox& box = table_.HumanHandBox;
+    for (int i = 1; i <= 2; ++i) box.MoveCardTo(talon_.Get(i), &table_.TalonBox, -1);
+    if (state_ == gsTalonForGood) {
+        human_->CountMarriages(trumpCard_);
+        SortHumanHand(human_->Hand);
+        box.SetHand(human_->Hand);
+    }
+    box.Layout();
+    box.AnimateAll(-1);
+    state_ = state_ == gsTalonForGood ? gsAfterTalonForGood : gsAfterTalonForBad;
+}
+
+void TGame::CompLaysTrump() {
+    hatterPlayer_->Hand.Remove(trumpCard_);
+    THandBox& box = *table_.HandBoxes[Slot(hatter_)];
+    box.MoveCardTo(trumpCard_, &table_.TrumpBox, -1);
+    box.SetHand(hatterPlayer_->Hand);
+    box.AnimateAll(-1);
+}
+
+void TGame::CompDiscards() {
+    // A bad game needs no trump card aside: it may even go to the talon.
+    if (!mode_.IsTrumpGame()) declarer_->ReceiveCard(trumpCard_);
+    const TTalonCards cards = declarer_->ChooseTalon(mode_, trumpCard_);
+    talon_.Add(cards[1]);
+    talon_.Add(cards[2]);
+    Log("Dropping talon " + Talon2(cards[1], cards[2]));
+    THandBox& box = *table_.HandBoxes[Slot(turn_)];
+    for (int i = 1; i <= 2; ++i) {
+        TCardBox& from = cards[i] == trumpCard_ ? static_cast<TCardBox&>(table_.TrumpBox) : box;
+        from.MoveCardTo(cards[i], &table_.TalonBox, -1);
+    }
+    box.SetHand(declarer_->Hand);
+    box.AnimateAll(-1);
+}
+
+void TGame::CompBadDiscards() {
+    Log(HandToStr(declarer_->Hand));
+    mode_.SetMode(declarer_->ChooseBadGame(mode_));
+    LogMode();
+    const TTalonCards cards = declarer_->ChooseTalon(mode_, trumpCard_);
+    talon_.Add(cards[1]);
+    talon_.Add(cards[2]);
+    Log("Dropping talon " + Talon2(cards[1], cards[2]));
+    THandBox& box = *table_.HandBoxes[Slot(turn_)];
+    for (int i = 1; i <= 2; ++i) box.MoveCardTo(cards[i], &table_.TalonBox, -1);
+    box.SetHand(declarer_->Hand);
+    box.AnimateAll(-1);
+}
+
+// "Jaká je barva?": the defenders in turn; the first "Špatná" ends it.
+void TGame::SuitQuestion() {
+    Log("Game.SuitQuestion");
+    if (state_ < gsSuitQuestion) {
+        state_ = gsSuitQuestion;
+        table_.Bubbles.SayAskSuit(hatter_);
+        turn_ = NextCompass(hatter_);
+    } else {
+        Log("Compass = " + std::to_string(turn_));
+        const bool good = turn_ == HumanCompass ? questions_.AskSuit() : Seat(turn_).AnswerSuit();
+        Log(std::string("Good = ") + (good ? "1" : "0"));
+        if (observer_) observer_->SuitAnswered(turn_, good);
+        if (good) {
+            table_.Bubbles.SayGood(turn_);
+            turn_ = NextCompass(turn_);
+        } else {
+            state_ = gsBadsuit;
+            talonGiver_ = declarer_;
+            table_.Bubbles.SayBad(turn_);
+        }
+    }
+    if (turn_ == hatter_) state_ = gsBeforeGoodQuestion;
+    SetTimer(3, turn_ == HumanCompass);
+}
+
+// The seat Turn takes the talon to play a bad game; talonGiver_ laid it.
+void TGame::TakeTalon() {
+    TPlayer& giver = *talonGiver_;
+    TPlayer& taker = Seat(turn_);
+    // A concession was about the trump game, which is gone.
+    mode_.Pay = false;
+    if (mode_.IsTrumpGame()) giver.Hand.Add(trumpCard_);
+    giver.ForgetTalon();
+    taker.TakeCard(talon_.Get(1));
+    taker.TakeCard(talon_.Get(2));
+    Log("Taking talon (" + std::to_string(talon_.Get(1)) + ", " + std::to_string(talon_.Get(2)) +
+        ")");
+    const TGameAppearance& look = setting_.Appearance;
+    if (look.Sorting < 2) human_->Hand.Sort(look.Sorting == 1, true);
+
+    THandBox& giverBox = *table_.HandBoxes[Slot(giver.Compass)];
+    giverBox.SetHand(giver.Hand);
+    giverBox.SetFaceAll(giver.Compass == HumanCompass);
+    giverBox.AnimateAll(-1);
+
+    trumpCard_ = 0;
+    table_.HumanHandBox.TrumpCard = 0;
+    THandBox& box = *table_.HandBoxes[Slot(turn_)];
+    for (int i = 1; i <= 2; ++i) table_.TalonBox.MoveCardTo(talon_.Get(i), &box, -1);
+    box.SetHand(taker.Hand);
+    box.SetFaceAll(turn_ == HumanCompass);
+    if (turn_ == HumanCompass) {
+        for (int i = 1; i <= 2; ++i) table_.HumanHandBox.RaiseCard(talon_.Get(i));
+    }
+    box.AnimateAll(-1);
+
+    talon_.Clear();
+    table_.TalonBox.SetSeat(turn_);
+    declarer_ = &taker;
+    if (turn_ != HumanCompass) state_ = gsCompBadSuit;
+}
+
+// The trump card is shown; the declarer says his game.
+void TGame::AnnounceGood() {
+    if (declarer_ == human_) {
+        bool pay = false;
+        mode_.SetMode(questions_.AskGood(pay));
+        mode_.Pay = pay;
+    }
+    table_.Bubbles.HideAll();
+    table_.Bubbles.SayGame(turn_, mode_.GetMode(), mode_.Pay);
+    if (observer_) observer_->GameAnnounced(turn_, mode_.GetMode(), mode_.Pay);
+    ShowLabels();
+    SetTimer(3, turn_ == 3);
+    flek_.SevenOpen = mode_.Seven;
+    state_ = gsGoodQuestion;
+}
+
+// One answer of a trump game's flek round. A round runs from the first
+// defender to the declarer; a round without a doubling ends the questions.
+void TGame::GoodQuestion() {
+    Log("Game.GoodQuestion");
+    const int declarer = declarer_->Compass;
+    if (turn_ == NextCompass(declarer) || turn_ == declarer) {
+        flek_.GameFlekedInRound = false;
+        flek_.SevenFlekedInRound = false;
+    }
+    const bool canFlekGame = flek_.GameOpen && !flek_.GameFlekedInRound;
+    const bool canFlekSeven = flek_.SevenOpen && !flek_.SevenFlekedInRound;
+    if (turn_ == declarer) ++flek_.Round;
+    // Asked of the human too, for the marriage points it leaves in his seat.
+    TFlekAnswer answer =
+        Seat(turn_).AnswerFlek(mode_, trumpCard_, canFlekSeven, canFlekGame, flek_, declarer);
+    if (turn_ == HumanCompass) answer = questions_.AskFlek(mode_, flek_, canFlekSeven, canFlekGame);
+
+    flek_.GameFlekedInRound = flek_.GameFlekedInRound || answer.FlekGame || answer.HundredAgainst;
+    flek_.SevenFlekedInRound = flek_.SevenFlekedInRound || answer.FlekSeven || answer.SevenAgainst;
+    if (answer.FlekGame) {
+        PlaySound(wcFlek);
+        if (++flek_.GameFleks == 1) flek_.GameFlekFirst = turn_;
+    }
+    if (answer.FlekSeven) {
+        if (!answer.FlekGame) PlaySound(wcFlek);
+        if (++flek_.SevenFleks == 1) flek_.SevenFlekFirst = turn_;
+    }
+    if (answer.SevenAgainst) {
+        mode_.SevenAgainst = true;
+        mode_.SevenAgainstCompass = turn_;
+        mode_.Seven = false;
+        flek_.SevenFleks = 0;
+    }
+    if (answer.HundredAgainst) {
+        mode_.HundredAgainst = true;
+        mode_.Hundred = false;
+        flek_.GameFleks = 0;
+    }
+    if (observer_) observer_->FlekAnswered(turn_, answer);
+
+    if (NextCompass(turn_) == declarer || turn_ == declarer) {
+        flek_.GameOpen = flek_.GameFlekedInRound;
+        flek_.SevenOpen = flek_.SevenFlekedInRound;
+        if (!flek_.GameOpen && !flek_.SevenOpen) {
+            const int code = mode_.GetMode();
+            const bool skip = !mode_.SevenAgainst && !mode_.HundredAgainst &&
+                              ((code == gmGame && flek_.GameFleks == 0 && flek_.SevenFleks == 0) ||
+                               (code == gm7 && flek_.GameFleks <= 1 && flek_.SevenFleks == 0));
+            EndBidding(skip ? gsSkipped : gsBeforePlay);
+            table_.Bubbles.SaySilent(turn_);
+            SetTimer(4);
+            return;
+        }
+    }
+    if (turn_ == declarer && (flek_.GameOpen || flek_.SevenOpen)) table_.Bubbles.HideAll();
+    if (answer.SevenAgainst || answer.HundredAgainst) ShowLabels();
+    table_.Bubbles.SayFlek(turn_, mode_, flek_, answer.FlekGame, answer.FlekSeven,
+                           answer.SevenAgainst, answer.HundredAgainst);
+    SetTimer(3, turn_ == 3);
+}
+
+// The first call announces the bad game; later calls are its flek round,
+// in which a defender may take a betl over as durch.
+void TGame::BadQuestion() {
+    if (state_ != gsBadQuestion) {
+        state_ = gsBadQuestion;
+        if (declarer_ == human_ && mode_.IsTrumpGame()) mode_.SetMode(questions_.AskBad());
+        table_.Bubbles.SayGame(turn_, mode_.GetMode(), mode_.Pay);
+        if (observer_) observer_->GameAnnounced(turn_, mode_.GetMode(), mode_.Pay);
+        ShowLabels();
+        SetTimer(3, turn_ == 3);
+        return;
+    }
+    Log("Compass = " + std::to_string(turn_));
+    const int declarer = declarer_->Compass;
+    if (turn_ == NextCompass(declarer) || turn_ == declarer) flek_.GameFlekedInRound = false;
+    const bool canFlek = flek_.GameOpen && !flek_.GameFlekedInRound;
+    if (turn_ == declarer) ++flek_.Round;
+    const TFlekBadAnswer answer = turn_ == HumanCompass
+                                      ? questions_.AskFlekBad(mode_, flek_, canFlek)
+                                      : Seat(turn_).AnswerFlekBad(mode_, declarer, canFlek, flek_);
+    flek_.GameFlekedInRound = flek_.GameFlekedInRound || answer.Flek;
+    if (answer.Flek) {
+        PlaySound(wcFlek);
+        if (++flek_.GameFleks == 1) flek_.GameFlekFirst = turn_;
+    }
+    if (observer_) observer_->FlekBadAnswered(turn_, answer);
+
+    if (answer.TakeDurch) {
+        Log("Taking it for durch...");
+        talonGiver_ = declarer_;
+        declarer_ = &Seat(turn_);
+        mode_.SetMode(gmDurch);
+        flek_.Clear();
+        state_ = gsBadsuit;
+        ShowLabels();
+    } else if (NextCompass(turn_) == declarer || turn_ == declarer) {
+        flek_.GameOpen = flek_.GameFlekedInRound;
+        if (!flek_.GameOpen) {
+            EndBidding(gsBeforePlay);
+            table_.Bubbles.SaySilent(turn_);
+            SetTimer(4);
+            return;
+        }
+    }
+    if (turn_ == declarer_->Compass && flek_.GameOpen) table_.Bubbles.HideAll();
+    table_.Bubbles.SayFlekBad(turn_, flek_, answer.Flek, answer.TakeDurch);
+    SetTimer(3, turn_ == 3);
+}
+
+void TGame::EndBidding(TGameState next) {
+    state_ = next;
+    if (observer_) observer_->BiddingEnded(declarer_->Compass, mode_, flek_);
+}
+
+// The announced game in the note lines under the players' names.
+void TGame::ShowLabels() {
+    const auto& boxes = table_.TrickBoxes;
+    if (!mode_.IsTrumpGame()) {
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            const bool declares = seat == declarer_->Compass;
+            boxes[Slot(seat)]->SetNote(declares ? (mode_.Betl ? "Betl" : "Durch") : "");
+        }
+        return;
+    }
+    if (mode_.SevenAgainst) {
+        boxes[Slot(mode_.SevenAgainstCompass)]->SetNote(mode_.HundredAgainst ? "107 proti"
+                                                                             : "Sedma proti");
+        if (mode_.HundredAgainst && turn_ != mode_.SevenAgainstCompass) {
+            boxes[Slot(turn_)]->SetNote("100 proti");
+        }
+    } else if (mode_.HundredAgainst) {
+        boxes[Slot(turn_)]->SetNote("100 proti");
+    }
+    const std::size_t suit = Slot(TrumpSuit());
+    std::string text;
+    switch (mode_.GetMode()) {
+        case gm7:
+            text = std::string(SuitAdjectives[suit]) + " sedma";
+            break;
+        case gm100:
+            text = std::string("100 ") + SuitGenitives[suit];
+            break;
+        case gm107:
+            text = std::string("107 ") + SuitGenitives[suit];
+            break;
+        default:
+            text = std::string(SuitNames[suit]) + " trumf";
+            break;
+    }
+    boxes[Slot(hatter_)]->SetNote(text);
+}
+
+}  // namespace zolvar
