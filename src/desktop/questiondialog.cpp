@@ -48,6 +48,7 @@ QPushButton* TQuestionDialog::AddButton(const QString& caption, int tag,
     buttons_.push_back(button);
     button->setObjectName(QStringLiteral("Button%1").arg(buttons_.size()));
     button->setFont(QuestionButtonFont());
+    button->resize(ButtonWidth, ButtonHeight);
     connect(button, &QPushButton::clicked, this, [this, tag, also] {
         tag_ = tag;
         if (also) also();

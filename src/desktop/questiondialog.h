@@ -24,7 +24,7 @@ class TQuestionDialog : public QDialog {
     Q_OBJECT
 
   public:
-    static constexpr int ButtonWidth = 80;
+    static constexpr int ButtonWidth = 84;
     static constexpr int ButtonHeight = 26;
     static constexpr int Margin = 8;
     static constexpr int Gap = 8;

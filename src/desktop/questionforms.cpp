@@ -8,7 +8,7 @@ namespace {
 
 // Each row is centred over the table.
 constexpr int SuitWidth = 282;
-constexpr int GoodWidth = 448;
+constexpr int GoodWidth = 468;
 constexpr int BadWidth = 274;
 
 }  // namespace
