@@ -73,8 +73,8 @@ TEST_F(BillHistoryTest, BillAnswersNextHandOrStop) {
         TWay Way;
         bool Next;
     };
-    for (const TCase c : {TCase{wOK, true}, TCase{wCancel, false}, TCase{wEscape, false},
-                          TCase{wClosed, true}}) {
+    for (const TCase c :
+         {TCase{wOK, true}, TCase{wCancel, false}, TCase{wEscape, false}, TCase{wClosed, true}}) {
         int shownAs = -1;
         std::string text;
         TOnModal<TBillForm> answer([&](TBillForm& bill) {

@@ -48,12 +48,15 @@ void WriteTablePictures(const std::filesystem::path& dir, int scale) {
     const int w = CardWidth * scale;
     const int h = CardHeight * scale;
     const int corner = KeyCorner * scale;
-    Sheet(8, 4, w, h, corner, [scale](int i) { return FaceColor(i + 1, scale); }, CardKey)
+    Sheet(
+        8, 4, w, h, corner, [scale](int i) { return FaceColor(i + 1, scale); }, CardKey)
         .save(QString::fromStdString((dir / ("images/one" + suffix + ".png")).string()));
-    Sheet(1, 1, w, h, corner, [](int) { return BackColorOfPicture(); }, CardKey)
+    Sheet(
+        1, 1, w, h, corner, [](int) { return BackColorOfPicture(); }, CardKey)
         .save(QString::fromStdString((dir / ("images/standard" + suffix + ".bmp")).string()));
-    Sheet(3, 1, BubbleWidth * scale, BubbleHeight * scale, corner,
-          [](int i) { return BubbleColor(i + 1); }, Qt::white)
+    Sheet(
+        3, 1, BubbleWidth * scale, BubbleHeight * scale, corner,
+        [](int i) { return BubbleColor(i + 1); }, Qt::white)
         .save(QString::fromStdString((dir / ("images/bubbles" + suffix + ".png")).string()));
 }
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QColor>
+#include <QDialog>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
