@@ -11,6 +11,7 @@
 #include "cards/trick.h"
 #include "settings/gamesetting.h"
 #include "settings/numbers.h"
+#include "settings/statsfile.h"
 
 namespace zolvar {
 
@@ -73,8 +74,6 @@ enum TBillSound : int {
 
 // A statistics entry the bill adds to: one game won or lost (Attack, Defence),
 // or money won or lost (Finance).
-enum TStatsPart { spAttack, spDefence, spFinance };
-
 struct TStatsChange {
     TStatsPart Part = spAttack;
     int Seat = 0;

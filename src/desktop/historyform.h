@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "game/history.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zolvar {
+
+// "Průběh hry": the written account of the current hand, shown modally from
+// the bill. The text can be edited; the edits stay until the account changes.
+// "Uložit" saves the deal as a game record (not offered yet).
+class THistoryForm : public QDialog {
+    Q_OBJECT
+
+  public:
+    THistoryForm(QWidget& mainWindow, const THandHistory& history);
+
+    // Modal, centred on the main window.
+    void ShowModal();
+    // The text box takes the account's current text, unless it shows it already.
+    void Refresh();
+
+    QPlainTextEdit* Memo() const { return memo_; }
+    QPushButton* Button1() const { return saveButton_; }
+    QPushButton* BitBtn1() const { return okButton_; }
+
+  private:
+    QWidget& main_;
+    const THandHistory& history_;
+    std::string shown_;
+    QPlainTextEdit* memo_;
+    QPushButton* saveButton_;
+    QPushButton* okButton_;
+};
+
+// The window placed over the middle of the main window.
+void CentreOn(QWidget& window, const QWidget& over);
+
+}  // namespace zolvar

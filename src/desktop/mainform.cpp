@@ -1,0 +1,253 @@
+#include "desktop/mainform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+
+#include "common/error.h"
+#include "common/paths.h"
+#include "common/random.h"
+#include "desktop/billform.h"
+#include "desktop/guard.h"
+#include "desktop/historyform.h"
+#include "desktop/qtpictures.h"
+#include "desktop/questions.h"
+#include "desktop/soundoutput.h"
+#include "desktop/statsreport.h"
+#include "desktop/steptimer.h"
+#include "desktop/tablewidget.h"
+#include "desktop/version.h"
+#include "money/moneylog.h"
+#include "settings/settingsfile.h"
+
+namespace zolvar {
+
+namespace {
+
+constexpr int ButtonX = 350;
+constexpr int ButtonY = 350;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 26;
+constexpr int PauseMs = 300;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TDesktopParts SystemDesktopParts() {
+    TDesktopParts parts;
+    parts.Activity = std::make_unique<TApplicationActivity>();
+    parts.SoundDevice = TQtSoundOutput::AudioDeviceAvailable();
+    parts.Sound = std::make_unique<TQtSoundOutput>(parts.SoundDevice);
+    return parts;
+}
+
+QPoint CentredPosition(QSize screen) {
+    return {(screen.width() - 800) / 2 - 2, (screen.height() - 600) / 2 - 4};
+}
+
+TMainForm::TMainForm(TDesktopParts parts)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      parts_(std::move(parts)),
+      waves_(parts_.Sound.get()) {
+    setWindowTitle(Text(VersionCaption(ProgramVersion())));
+
+    client_ = new QWidget(this);
+    client_->setFixedSize(TableWidth, TableHeight);
+    setCentralWidget(client_);
+    menu_ = std::make_unique<TMainMenu>(*menuBar());
+    // The window takes the size of the menu and the table, and keeps it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    button_ = new QPushButton(client_);
+    button_->setObjectName(QStringLiteral("Button"));
+    button_->setGeometry(ButtonX, ButtonY, ButtonWidth, ButtonHeight);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    button_->setFont(font);
+    button_->hide();
+    connect(button_, &QPushButton::clicked, this, [this] {
+        Guarded(this, [this] {
+            if (game_) game_->HumanButtonClick();
+        });
+    });
+
+    gameTimer_ = std::make_unique<TQtStepTimer>(this);
+    gameTimer_->OnTimer = [this] {
+        if (game_) game_->TimerTimer();
+    };
+
+    // The windows that the controller talks to exist before it is made.
+    questions_ = std::make_unique<TQtQuestions>(*this, active_);
+    historyForm_ = new THistoryForm(*this, history_);
+    billForm_ = new TBillForm(*this, active_, *historyForm_);
+
+    ConnectMenu();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TMainForm::Shutdown);
+}
+
+TMainForm::~TMainForm() {
+    // The controller goes before the table, the windows and the timers it uses.
+    game_.reset();
+}
+
+std::optional<QString> TMainForm::Start() {
+    RandomSeedFromClock();
+    try {
+        StartSteps();
+    } catch (...) {
+        return QString::fromUtf8(StartFailurePrefix) + CurrentErrorText();
+    }
+    return std::nullopt;
+}
+
+void TMainForm::StartSteps() {
+    LoadSettings();
+    StartMoneyLog();
+    statsLoaded_ = true;
+    LoadStatsReported(this);
+    CreateTable();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().topLeft() + CentredPosition(screen->geometry().size()));
+    }
+
+    TDXMachine& machine = table_->DXMachine;
+    machine.SetBackColor(static_cast<TColor>(GameSetting.Appearance.Color));
+    machine.AttachLoader(
+        std::make_unique<TQtPictureLoader>([this] { return tableWidget_->devicePixelRatioF(); }));
+    if (!LoadTablePictures(machine, GameSetting.Appearance)) {
+        throw EZolvarError(machine.LastError());
+    }
+    initialized_ = true;
+    machine.SetActive(true);
+    frames_->SetEnabled(true);
+
+    button_->hide();
+    if (parts_.MakeGame) game_ = parts_.MakeGame(*this);
+    StartSound();
+}
+
+void TMainForm::CreateTable() {
+    table_ = std::make_unique<TTable>(GameSetting);
+    tableWidget_ = new TTableWidget(table_->DXMachine, client_);
+    tableWidget_->setObjectName(QStringLiteral("DXDraw"));
+    tableWidget_->move(0, 0);
+    tableWidget_->show();
+    button_->raise();
+    frames_ = std::make_unique<TFrameDriver>(table_->DXMachine, *tableWidget_, *parts_.Activity);
+}
+
+void TMainForm::StartSound() {
+    if (!parts_.SoundDevice) {
+        // Told once, without holding up the start; the game runs silently.
+        auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(),
+                                    QString::fromUtf8(NoSoundMessage), QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("NoSoundMessage"));
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    }
+    waves_.LoadDir(DataFile("wav"));
+    waves_.SetEnabled(GameSetting.SoundEnabled);
+    menu_->MniSettingsSound->setChecked(GameSetting.SoundEnabled);
+}
+
+void TMainForm::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (frames_) frames_->SetEnabled(false);
+    gameTimer_->SetEnabled(false);
+    // Statistics never loaded are not written over.
+    if (statsLoaded_) SaveStatsReported(this);
+    Guarded(this, [] { SaveSettings(); });
+}
+
+void TMainForm::ConnectMenu() {
+    const TMainMenu& m = *menu_;
+    auto command = [this](QAction* action, auto&& body) {
+        connect(action, &QAction::triggered, this,
+                [this, body](bool checked) { Guarded(this, [&] { body(checked); }); });
+    };
+    command(m.MniGameNew, [this](bool) { NewCommand(); });
+    command(m.MniGameShow, [this](bool) {
+        if (game_) game_->ShowCards();
+    });
+    command(m.MniGameHint, [this](bool) {
+        if (game_) game_->FindBestMove();
+    });
+    command(m.MniGameFaces, [this](bool checked) {
+        if (table_) table_->DXMachine.SetShowAllFaces(checked);
+    });
+    command(m.MniGameAutoplay, [this](bool checked) {
+        if (game_) game_->SetAutoplay(checked);
+    });
+    command(m.MniGameEnd, [this](bool) { close(); });
+    command(m.MniSettingsSound, [this](bool checked) {
+        waves_.SetEnabled(checked);
+        GameSetting.SoundEnabled = checked;
+    });
+}
+
+void TMainForm::NewCommand() {
+    if (!initialized_) {
+        QMessageBox::critical(this, QStringLiteral("Upozornění"),
+                              QString::fromUtf8(NotInitializedMessage));
+        return;
+    }
+    if (game_) game_->New();
+}
+
+void TMainForm::EnableNewAndOptions(bool enabled) {
+    // "Možnosti..." stays disabled until the settings dialog exists.
+    menu_->MniGameNew->setEnabled(enabled);
+}
+
+void TMainForm::ShowTableButton(bool enabled, const std::string& caption) {
+    button_->setEnabled(enabled);
+    if (!caption.empty()) button_->setText(Text(caption));
+    button_->setGeometry(ButtonX, ButtonY, ButtonWidth, ButtonHeight);
+    button_->show();
+}
+
+void TMainForm::HideTableButton() {
+    button_->hide();
+}
+
+void TMainForm::ShowHint(const std::string& text) {
+    QMessageBox::information(this, QStringLiteral("Nejlepší tah"), Text(text));
+}
+
+void TMainForm::ShowError(const std::string& text, const std::string& caption) {
+    QMessageBox::critical(this, Text(caption), Text(text));
+}
+
+void TMainForm::ProcessPendingAndPause() {
+    QCoreApplication::processEvents();
+    QThread::msleep(PauseMs);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Back from another program: an open question comes to the front again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) active_.Refocus();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    Shutdown();
+    event->accept();
+}
+
+}  // namespace zolvar

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "desktop/activedialog.h"
+#include "desktop/framedriver.h"
+#include "desktop/gamecommands.h"
+#include "desktop/mainmenu.h"
+#include "game/gameio.h"
+#include "game/history.h"
+#include "table/table.h"
+#include "table/waves.h"
+
+class QPushButton;
+
+namespace zolvar {
+
+class TBillForm;
+class THistoryForm;
+class TMainForm;
+class TQtQuestions;
+class TQtStepTimer;
+class TTableWidget;
+
+// What the main window is built with: the real ones for the program, fakes in
+// tests.
+struct TDesktopParts {
+    std::unique_ptr<TActivity> Activity;
+    std::unique_ptr<TSoundOutput> Sound;
+    bool SoundDevice = true;  // false: the message, and a silent game
+    // Makes the game controller at its step of the start; the window reaches
+    // it through these commands. Without it the menu's game commands do
+    // nothing.
+    std::function<std::unique_ptr<TGameCommands>(TMainForm&)> MakeGame;
+};
+
+// The application's activity and Qt Multimedia's sound, with the device check.
+TDesktopParts SystemDesktopParts();
+
+// The window's top-left corner: centred for an 800 x 600 area.
+QPoint CentredPosition(QSize screen);
+
+inline constexpr const char* StartFailurePrefix = "Nastaly problémy při inicializaci programu:\r\n";
+inline constexpr const char* NoSoundMessage =
+    "Nelze inicializovat zvuk (DXSound.Initialize failed).";
+inline constexpr const char* NotInitializedMessage =
+    "Nelze pokračovat, program není správně inicializován";
+
+// The program's main window: the menu, the card table filling the client area
+// (800 x 562, not resizable) with its button, the two timers, the question
+// dialogs, the bill and the hand history. It implements what the controller
+// asks of the rest of the window.
+class TMainForm : public QMainWindow, public TGameHost {
+    Q_OBJECT
+
+  public:
+    explicit TMainForm(TDesktopParts parts);
+    ~TMainForm() override;
+
+    // The start-up steps in their order; the first that fails ends them and
+    // its message comes back, to be shown with the caption "Upozornění".
+    std::optional<QString> Start();
+    // Statistics, then settings are saved; once, when the window closes.
+    void Shutdown();
+
+    void EnableNewAndOptions(bool enabled) override;
+    void ShowTableButton(bool enabled, const std::string& caption) override;
+    void HideTableButton() override;
+    void ShowHint(const std::string& text) override;
+    void ShowError(const std::string& text, const std::string& caption) override;
+    void ProcessPendingAndPause() override;
+
+    // Pictures loaded and the drawing machine started.
+    bool Initialized() const { return initialized_; }
+    int ActiveDialog() const { return active_.Current(); }
+    TActiveDialog& ActiveDialogs() { return active_; }
+
+    // Made by the start after the settings; nullptr before or when the start
+    // failed sooner.
+    TTable* Table() const { return table_.get(); }
+    TTableWidget* TableWidget() const { return tableWidget_; }
+    TFrameDriver* Frames() const { return frames_.get(); }
+    TWaves& Waves() { return waves_; }
+    THandHistory& History() { return history_; }
+    TQtQuestions& Questions() { return *questions_; }
+    TQtStepTimer& GameTimer() { return *gameTimer_; }
+    TBillForm& BillForm() { return *billForm_; }
+    THistoryForm& HistoryForm() { return *historyForm_; }
+    TGameCommands* Game() const { return game_.get(); }
+    const TMainMenu& Menu() const { return *menu_; }
+    QPushButton& Button() const { return *button_; }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void StartSteps();
+    void CreateTable();
+    void StartSound();
+    void ConnectMenu();
+    void NewCommand();
+
+    TDesktopParts parts_;
+    TActiveDialog active_;
+    THandHistory history_;
+    TWaves waves_;
+    std::unique_ptr<TTable> table_;
+    std::unique_ptr<TFrameDriver> frames_;
+    std::unique_ptr<TMainMenu> menu_;
+    std::unique_ptr<TQtStepTimer> gameTimer_;
+    std::unique_ptr<TQtQuestions> questions_;
+    std::unique_ptr<TGameCommands> game_;
+    // Children of the window.
+    QWidget* client_;
+    TTableWidget* tableWidget_ = nullptr;
+    QPushButton* button_;
+    THistoryForm* historyForm_;
+    TBillForm* billForm_;
+    bool initialized_ = false;
+    bool statsLoaded_ = false;
+    bool shutDown_ = false;
+};
+
+}  // namespace zolvar

@@ -1,0 +1,29 @@
+#include "desktop/statsreport.h"
+
+#include <QMessageBox>
+
+#include "settings/statsfile.h"
+
+namespace zolvar {
+
+namespace {
+
+void Show(QWidget* parent, const std::optional<TStatsMessage>& message) {
+    if (!message) return;
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(message->Caption),
+                    QString::fromStdString(message->Text), QMessageBox::Ok, parent);
+    box.setInformativeText(QString::fromStdString(message->Detail));
+    box.exec();
+}
+
+}  // namespace
+
+void LoadStatsReported(QWidget* parent) {
+    Show(parent, LoadStats());
+}
+
+void SaveStatsReported(QWidget* parent) {
+    Show(parent, SaveStats());
+}
+
+}  // namespace zolvar
