@@ -15,6 +15,7 @@
 #include "common/paths.h"
 #include "common/random.h"
 #include "desktop/billform.h"
+#include "desktop/desktopgame.h"
 #include "desktop/guard.h"
 #include "desktop/historyform.h"
 #include "desktop/qtpictures.h"
@@ -48,6 +49,7 @@ TDesktopParts SystemDesktopParts() {
     parts.Activity = std::make_unique<TApplicationActivity>();
     parts.SoundDevice = TQtSoundOutput::AudioDeviceAvailable();
     parts.Sound = std::make_unique<TQtSoundOutput>(parts.SoundDevice);
+    parts.MakeGame = MakeDesktopGame;
     return parts;
 }
 

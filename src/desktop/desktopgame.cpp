@@ -1,0 +1,20 @@
+#include "desktop/desktopgame.h"
+
+#include "desktop/billform.h"
+#include "desktop/mainform.h"
+#include "desktop/questions.h"
+#include "desktop/steptimer.h"
+
+namespace zolvar {
+
+TDesktopGame::TDesktopGame(TMainForm& form)
+    : game_(*form.Table(), form.Questions(), form.GameTimer(), form.BillForm(), form,
+            form.History(), TSeeding::FromClock) {
+    game_.SetWaves(&form.Waves());
+}
+
+std::unique_ptr<TGameCommands> MakeDesktopGame(TMainForm& form) {
+    return std::make_unique<TDesktopGame>(form);
+}
+
+}  // namespace zolvar
