@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 ./scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-exec ./build/bin/zolvar-deal "$@"
+exec ./build/bin/zolvar "$@"
