@@ -53,8 +53,12 @@ int SimMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const std::filesystem::path part = options.Out + ".part";
     std::ofstream file;
     if (!options.Out.empty()) {
-        file.open(part, std::ios::binary | std::ios::trunc);
-        if (!file) {
+        // Never renamed over a device or a folder.
+        std::error_code error;
+        const bool other = std::filesystem::exists(target, error) &&
+                           !std::filesystem::is_regular_file(target, error);
+        if (!other) file.open(part, std::ios::binary | std::ios::trunc);
+        if (!file.is_open()) {
             err << CantWrite(options.Out) << "\n";
             return 2;
         }
