@@ -83,32 +83,28 @@ bool TAutoPlayer::ChooseTrump() {
     return PressButton();
 }
 
+bool TAutoPlayer::PlansBadGame() const {
+    return plan_.Made && plan_.Mode >= gmBetl;
+}
+
 bool TAutoPlayer::LayTalon() {
     if (!game_->HumanClickEnabled()) return false;
     const TGameState state = game_->State();
-    TGameMode planned;
-    planned.SetMode(plan_.Mode);
-    if (!plan_.Made) {
-        if (state == gsTalonForBad) {
-            PlanBadGame();
-        } else {
-            PlanAsHatter(game_->TrumpCard());
-        }
-    } else if (state == gsTalonForBad && planned.IsTrumpGame()) {
-        // The trump card went back to the hand without it.
-        PlanBadGame();
+    if (state == gsTalonForBad) {
+        // Also when the trump card went back to the hand without it.
+        if (!PlansBadGame()) PlanBadGame();
+    } else if (!plan_.Made) {
+        PlanAsHatter(game_->TrumpCard());
     }
-    planned.SetMode(plan_.Mode);
     // A bad game: the trump card is taken back from its place first.
-    if (!planned.IsTrumpGame() && state != gsTalonForBad && game_->TrumpCard() != 0) {
-        return Click(game_->TrumpCard());
-    }
+    if (PlansBadGame() && state != gsTalonForBad) return Click(game_->TrumpCard());
     const TTalon& talon = game_->Talon();
-    const auto planned2 = [this](TCardNo card) {
-        return card != 0 && (card == plan_.Talon[1] || card == plan_.Talon[2]);
+    const auto planned = [this](TCardNo card) {
+        return card == plan_.Talon[1] || card == plan_.Talon[2];
     };
+    // A card raised that the plan does not lay is lowered again.
     for (int i = 1; i <= talon.Count; ++i) {
-        if (!planned2(talon.Get(i))) return Click(talon.Get(i));
+        if (!planned(talon.Get(i))) return Click(talon.Get(i));
     }
     for (int i = 1; i <= 2; ++i) {
         if (plan_.Talon[i] != 0 && !talon.Contains(plan_.Talon[i])) return Click(plan_.Talon[i]);
@@ -149,19 +145,16 @@ int TAutoPlayer::AskGood(bool& pay) {
         pay = false;
         return gmGame;
     }
-    TGameMode planned;
-    planned.SetMode(plan_.Mode);
-    if (!plan_.Made || !planned.IsTrumpGame()) PlanAsHatter(game_->TrumpCard());
-    planned.SetMode(plan_.Mode);
-    pay = planned.IsTrumpGame() && plan_.Pay;
-    return planned.IsTrumpGame() ? plan_.Mode : int{gmGame};
+    if (!plan_.Made || PlansBadGame()) PlanAsHatter(game_->TrumpCard());
+    // The question offers only the games with trumps: any other says "Hra".
+    const bool trumpGame = !PlansBadGame();
+    pay = trumpGame && plan_.Pay;
+    return trumpGame ? plan_.Mode : int{gmGame};
 }
 
 int TAutoPlayer::AskBad() {
     if (!Ready()) return person_ ? person_->AskBad() : int{gmBetl};
-    TGameMode planned;
-    planned.SetMode(plan_.Mode);
-    if (!plan_.Made || planned.IsTrumpGame()) PlanBadGame();
+    if (!PlansBadGame()) PlanBadGame();
     return plan_.Mode;
 }
 

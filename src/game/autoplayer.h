@@ -68,6 +68,7 @@ class TAutoPlayer : public TQuestions {
     };
 
     bool Ready() const;
+    bool PlansBadGame() const;
     TPlayer& Seat();
     void PlanAsHatter(TCardNo trumpCard);
     void PlanBadGame();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "common/paths.h"
 #include "sim/simmain.h"
 #include "support/cardtext.h"
 #include "support/tempdir.h"
@@ -291,10 +292,10 @@ void CheckHand(const TJson& h, int number, const std::array<double, 4>& creditsB
 }
 
 TEST(SimulatorTest, EveryLineFollowsTheHandLogAndTheRules) {
-    const TRun run = Sim({"--hands", "600", "--seed", "1", "--deterministic"});
+    const TRun run = Sim({"--hands", "1000", "--seed", "1", "--deterministic"});
     ASSERT_EQ(run.Code, 0) << run.Err;
     const std::vector<TJson> hands = Lines(run.Out);
-    ASSERT_EQ(hands.size(), 600u);
+    ASSERT_EQ(hands.size(), 1000u);
     std::array<double, 4> credits = {0, 1000, 1000, 1000};
     std::map<std::string, int> ends;
     std::set<int> humanWays;
@@ -309,7 +310,7 @@ TEST(SimulatorTest, EveryLineFollowsTheHandLogAndTheRules) {
     // Every end came, and the autoplayer declared games with trumps and bad ones.
     EXPECT_EQ(ends.size(), 4u);
     EXPECT_TRUE(humanWays.count(1) && humanWays.count(5));
-    const std::string summary = "Odehráno her: 600\n";
+    const std::string summary = "Odehráno her: 1000\n";
     EXPECT_EQ(run.Err.rfind(summary, 0), 0u) << run.Err;
     EXPECT_NE(run.Err.find("Her za sekundu: "), std::string::npos);
     EXPECT_NE(run.Err.find("Konce: normal " + std::to_string(ends["normal"]) + ", caught " +
@@ -373,6 +374,20 @@ TEST(SimulatorTest, WritesTheLogToAFileWhole) {
     const std::string written((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(written, Sim({"--hands", "4"}).Out);
     EXPECT_FALSE(std::filesystem::exists(file + ".part"));
+}
+
+// No settings, statistics, money log or other log of the user's.
+TEST(SimulatorTest, WritesNothingIntoTheProgramsFolders) {
+    test::TTempDir dir;
+    const TProgramPaths saved = ProgramPaths();
+    TProgramPaths paths = saved;
+    paths.ConfigDir = dir.Path();
+    paths.WritableDir = dir.Path();
+    SetProgramPaths(paths);
+    const TRun run = Sim({"--hands", "50"});
+    SetProgramPaths(saved);
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 TEST(SimulatorTest, HelpNamesEveryOption) {
