@@ -7,9 +7,9 @@
 
 namespace zolvar {
 
-TDesktopGame::TDesktopGame(TMainForm& form)
+TDesktopGame::TDesktopGame(TMainForm& form, TSeeding seeding)
     : game_(*form.Table(), form.Questions(), form.GameTimer(), form.BillForm(), form,
-            form.History(), TSeeding::FromClock) {
+            form.History(), seeding) {
     game_.SetWaves(&form.Waves());
 }
 

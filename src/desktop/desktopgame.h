@@ -13,7 +13,8 @@ class TMainForm;
 // table, questions, step timer, bill and history windows and sound player.
 class TDesktopGame : public TGameCommands {
   public:
-    explicit TDesktopGame(TMainForm& form);
+    // The program seeds from the clock; tests keep the seed they set.
+    explicit TDesktopGame(TMainForm& form, TSeeding seeding = TSeeding::FromClock);
 
     void New() override { game_.New(); }
     void ShowCards() override { game_.ShowCards(); }
