@@ -1,9 +1,8 @@
 #pragma once
 
-// A whole table around one controller, without a window: a step timer fired
-// by hand, questions answered from a script, a bill window and a main window
-// that only record, sounds that only record, and frames ticked until no card
-// moves.
+// A whole table around one controller, without a window: the headless step
+// timer and main window, questions answered from a script, a bill window and
+// sounds that only record, and frames ticked until no card moves.
 
 #include <gtest/gtest.h>
 
@@ -16,28 +15,13 @@
 
 #include "cards/legalmoves.h"
 #include "common/random.h"
+#include "game/autoplayer.h"
 #include "game/game.h"
+#include "game/headless.h"
 #include "support/cardtext.h"
 #include "support/tempdir.h"
 
 namespace zolvar::test {
-
-class TFakeTimer : public TStepTimer {
-  public:
-    void SetInterval(int ms) override { interval_ = ms; }
-    int Interval() const override { return interval_; }
-    void SetEnabled(bool enabled) override {
-        if (enabled) Armed.push_back(interval_);
-        enabled_ = enabled;
-    }
-    bool Enabled() const override { return enabled_; }
-
-    std::vector<int> Armed;  // the interval of every enabling, in order
-
-  private:
-    int interval_ = 0;
-    bool enabled_ = false;
-};
 
 // Answers from queues; a question with an empty queue gets the dialog's
 // preset and is counted. Every question is written down as it was put.
@@ -102,30 +86,6 @@ class TFakeBill : public TBillPresenter {
     }
     std::deque<bool> Answers;  // true: go on with the next hand; none left: stop
     std::vector<TBillResult> Bills;
-};
-
-class TFakeHost : public TGameHost {
-  public:
-    void EnableNewAndOptions(bool enabled) override { MenuEnabled = enabled; }
-    void ShowTableButton(bool enabled, const std::string& caption) override {
-        ButtonVisible = true;
-        ButtonEnabled = enabled;
-        if (!caption.empty()) Caption = caption;
-    }
-    void HideTableButton() override { ButtonVisible = false; }
-    void ShowHint(const std::string& text) override { Hints.push_back(text); }
-    void ShowError(const std::string& text, const std::string& caption) override {
-        Errors.push_back(caption + ": " + text);
-    }
-    void ProcessPendingAndPause() override { ++Pauses; }
-
-    bool MenuEnabled = true;
-    bool ButtonVisible = false;
-    bool ButtonEnabled = false;
-    std::string Caption;
-    std::vector<std::string> Hints;
-    std::vector<std::string> Errors;
-    int Pauses = 0;
 };
 
 class TSoundLog : public TSoundOutput {
@@ -202,6 +162,7 @@ class TGameRig {
         Game.SetWaves(&Waves);
         Game.SetObserver(&Events);
         Game.OnLog = [this](const std::string& line) { LogLines.push_back(line); };
+        Auto.Attach(Game);
     }
 
     TGameSetting Setting;
@@ -209,16 +170,22 @@ class TGameRig {
     TMoneyLog MoneyLog;  // never activated
     THandHistory History{Setting.Names};
     TTable Table{Setting};
-    TFakeTimer Timer;
+    TInstantTimer Timer;
     TScriptedQuestions Questions;
     TFakeBill Bill;
-    TFakeHost Host;
+    TInstantHost Host;
     TSoundLog SoundOutput;
     TWaves Waves{&SoundOutput};
     TTempDir Sounds;
     TTempDir Files;
     TEventLog Events;
     std::vector<std::string> LogLines;
+    // The human's questions go through it, on to the script while it is off.
+    TAutoPlayer Auto{Table, &Questions, [this] {
+                         if (!Host.ButtonReady()) return false;
+                         Game.HumanButtonClick();
+                         return true;
+                     }};
     TGame Game;
 
     // Plays the human's cards by the hint whenever he is to lay one.
@@ -229,18 +196,24 @@ class TGameRig {
     void Run(int stopAt = -1) {
         for (int step = 0; step < 200000; ++step) {
             if (Game.State() == stopAt) return;
-            if (Table.DXMachine.Animating()) {
-                Table.DXMachine.DoFrame();
-            } else if (Timer.Enabled()) {
-                Game.TimerTimer();
-            } else if (HumanPlaysHint && HumanToLay()) {
+            if (!StepHeadless(Game, Table, Timer)) {
+                if (!HumanPlaysHint || !HumanToLay()) return;
                 Table.HumanHandBox.CardClick(Game.FindBestMove());
-            } else {
-                return;
             }
             Trace();
         }
         ADD_FAILURE() << "the game does not come to rest";
+    }
+
+    // Runs, and lets the autoplayer act whenever the game waits for the
+    // human, until the hand is billed or nobody can act.
+    void RunAuto() {
+        for (int action = 0; action < 1000; ++action) {
+            Run();
+            if (!Auto.Step()) return;
+            Trace();
+        }
+        ADD_FAILURE() << "the autoplayer goes round in circles";
     }
 
     // The states the hand went through, each once in a row, a run of tricks
@@ -339,7 +312,7 @@ class TGameRig {
     TGame MakeGame(std::uint64_t seed) {
         RandomSeed(seed);
         SetDeterministicChoice(true);
-        return TGame(Table, Questions, Timer, Bill, Host, History, TSeeding::Keep,
+        return TGame(Table, Auto, Timer, Bill, Host, History, TSeeding::Keep,
                      TGameBooks{&Setting, &Stats, &MoneyLog});
     }
 };

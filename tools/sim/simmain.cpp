@@ -1,0 +1,100 @@
+#include "sim/simmain.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "common/error.h"
+#include "sim/simulator.h"
+
+namespace zolvar {
+
+namespace {
+
+std::string CantWrite(const std::string& file) {
+    return "Nelze zapsat soubor '" + file + "'.";
+}
+
+void Summary(const THandLog& log, double seconds, std::ostream& err) {
+    char speed[32];
+    std::snprintf(speed, sizeof speed, "%.1f", seconds > 0 ? log.Hands() / seconds : 0.0);
+    err << "Odehráno her: " << log.Hands() << "\n"
+        << "Her za sekundu: " << speed << "\n"
+        << "Konce:";
+    for (const TEndKind end : {ekNormal, ekCaught, ekSkipped, ekLaidDown}) {
+        err << (end == ekNormal ? " " : ", ") << EndKindName(end) << " "
+            << log.Ends()[static_cast<std::size_t>(end)];
+    }
+    err << "\n";
+}
+
+}  // namespace
+
+int SimMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    TSimOptions options;
+    std::unique_ptr<TSimulator> simulator;
+    try {
+        options = ParseSimOptions(args);
+        if (options.Help) {
+            out << SimUsage();
+            return 0;
+        }
+        simulator = std::make_unique<TSimulator>(options);
+    } catch (const EZolvarError& e) {
+        err << e.what() << "\n";
+        return 2;
+    }
+
+    // A file is written beside itself and renamed when complete, so an
+    // interrupted run leaves no half a log under the name asked for.
+    const std::filesystem::path target = options.Out;
+    const std::filesystem::path part = options.Out + ".part";
+    std::ofstream file;
+    if (!options.Out.empty()) {
+        // Never renamed over a device or a folder.
+        std::error_code error;
+        const bool other = std::filesystem::exists(target, error) &&
+                           !std::filesystem::is_regular_file(target, error);
+        if (!other) file.open(part, std::ios::binary | std::ios::trunc);
+        if (!file.is_open()) {
+            err << CantWrite(options.Out) << "\n";
+            return 2;
+        }
+    }
+    std::ostream& log = options.Out.empty() ? out : file;
+
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        for (int hand = 0; hand < options.Hands; ++hand) log << simulator->PlayHand() << '\n';
+    } catch (const EZolvarError& e) {
+        err << e.what() << "\n";
+        if (file.is_open()) {
+            file.close();
+            std::error_code ignored;
+            std::filesystem::remove(part, ignored);
+        }
+        return 1;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    if (file.is_open()) {
+        file.close();
+        std::error_code error;
+        if (file.fail()) error = std::make_error_code(std::errc::io_error);
+        if (!error) std::filesystem::rename(part, target, error);
+        if (error) {
+            std::filesystem::remove(part, error);
+            err << CantWrite(options.Out) << "\n";
+            return 1;
+        }
+    } else {
+        log.flush();
+    }
+    Summary(simulator->Log(), seconds, err);
+    return 0;
+}
+
+}  // namespace zolvar

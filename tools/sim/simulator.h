@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/autoplayer.h"
+#include "game/game.h"
+#include "game/headless.h"
+#include "money/moneylog.h"
+#include "settings/gamesetting.h"
+#include "settings/gamestats.h"
+#include "sim/handlog.h"
+#include "sim/simoptions.h"
+#include "table/table.h"
+
+namespace zolvar {
+
+// A whole table without a window: the real controller with the autoplayer on
+// seat 1, instant timers and animations, silent sounds, and books of its own
+// (the default settings, credits 1000 each; the statistics and a money log
+// that is never opened), so nothing of the user's is read or written.
+class TSimulator {
+  public:
+    // Seeds the random source and sets the card choice's mode. A deal that
+    // cannot be read throws EZolvarError before anything is played.
+    explicit TSimulator(const TSimOptions& options);
+    ~TSimulator();
+    TSimulator(const TSimulator&) = delete;
+    TSimulator& operator=(const TSimulator&) = delete;
+
+    // Plays the next hand to its bill and returns it as a line of the hand
+    // log (without the line break). Throws EZolvarError when the hand stops
+    // before its bill.
+    std::string PlayHand();
+
+    const THandLog& Log() const { return log_; }
+    const TGame& Game() const { return *game_; }
+    const TGameSetting& Setting() const { return setting_; }
+
+  private:
+    // Every hand ends in "gsSleep"; the simulator starts the next.
+    class TNoNextHand : public TBillPresenter {
+      public:
+        bool ShowBill(const TBillResult&) override { return false; }
+    };
+
+    static TGameSetting SimSetting();
+
+    std::string deal_;
+    TGameSetting setting_;
+    TGameStats stats_{};
+    TMoneyLog moneyLog_;
+    THandHistory history_;
+    TTable table_;
+    TInstantTimer timer_;
+    TInstantHost host_;
+    TNoNextHand bill_;
+    TWaves waves_{nullptr};
+    TAutoPlayer autoPlayer_;
+    THandLog log_;
+    std::unique_ptr<TGame> game_;
+};
+
+}  // namespace zolvar
