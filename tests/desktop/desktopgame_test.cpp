@@ -253,5 +253,50 @@ TEST_F(DesktopGameTest, AHandPlayedByClicksEndsInTheBillAndItsHistory) {
     EXPECT_EQ(history.find("Zdvih 11: "), std::string::npos) << history;
 }
 
+TEST_F(DesktopGameTest, InDemoModeTheComputerPlaysTheHumansHandToTheBill) {
+    // The human holds the hat, so the demo chooses his trump, talon and game
+    // too; no question reaches the person.
+    Start(SeedForHatter(HumanCompass));
+    int questions = 0, bills = 0;
+    std::string bill;
+    QTimer answers;
+    answers.setInterval(0);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        if (auto* billForm = qobject_cast<TBillForm*>(modal)) {
+            ++bills;
+            bill = Str(billForm->Memo()->toPlainText());
+            billForm->ButtonCancel()->click();
+        } else if (auto* question = qobject_cast<TQuestionDialog*>(modal)) {
+            ++questions;
+            question->close();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ADD_FAILURE() << Str(box->text());
+            box->accept();
+        }
+    });
+    answers.start();
+
+    form->Menu().MniGameAutoplay->trigger();
+    EXPECT_TRUE(form->Menu().MniGameAutoplay->isChecked());
+    EXPECT_TRUE(controller->AutoPlayer().Active());
+    form->Menu().MniGameNew->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bills > 0 && QApplication::activeModalWidget() == nullptr; }, WaitMs))
+        << "state " << Game().StateName();
+    EXPECT_EQ(bills, 1);
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(Game().Hatter(), HumanCompass);
+    const std::string history = form->History().Text("\n");
+    EXPECT_NE(history.find("Vojta zvolil trumf "), std::string::npos) << history;
+    EXPECT_NE(history.find("Zdvih 1: "), std::string::npos) << history << bill;
+    EXPECT_NE(bill.find("\n-------------------------------------\n"), std::string::npos) << bill;
+
+    // Off again: the next hand's questions and clicks are the person's.
+    form->Menu().MniGameAutoplay->trigger();
+    EXPECT_FALSE(controller->AutoPlayer().Active());
+}
+
 }  // namespace
 }  // namespace zolvar
