@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QTimer>
 #include <memory>
 
 #include "desktop/gamecommands.h"
+#include "game/autoplayer.h"
 #include "game/game.h"
 
 namespace zolvar {
@@ -11,22 +13,36 @@ class TMainForm;
 
 // The game controller as the main window drives it: built from the window's
 // table, questions, step timer, bill and history windows and sound player.
+// The questions reach the person's dialogs through the autoplayer, which in
+// demo mode answers them and plays the human's seat itself.
 class TDesktopGame : public TGameCommands {
   public:
-    explicit TDesktopGame(TMainForm& form);
+    // The program seeds from the clock; tests keep the seed they set.
+    explicit TDesktopGame(TMainForm& form, TSeeding seeding = TSeeding::FromClock);
 
     void New() override { game_.New(); }
     void ShowCards() override { game_.ShowCards(); }
     void FindBestMove() override { game_.FindBestMove(); }
     void HumanButtonClick() override { game_.HumanButtonClick(); }
     void TimerTimer() override { game_.TimerTimer(); }
-    void SetAutoplay(bool on) override { autoplay_ = on; }
+    // Off at once; on from the next question or click. A talon the person has
+    // begun to choose stays his until it is laid.
+    void SetAutoplay(bool on) override;
 
     TGame& Game() { return game_; }
+    const TAutoPlayer& AutoPlayer() const { return autoPlayer_; }
 
   private:
+    bool TalonBegun() const;
+    void AutoplayTick();
+
+    TMainForm& form_;
+    TAutoPlayer autoPlayer_;
     TGame game_;
     bool autoplay_ = false;
+    // While the demo runs: looks for the human's next move at the pace of a
+    // computer's card.
+    QTimer autoplayTimer_;
 };
 
 std::unique_ptr<TGameCommands> MakeDesktopGame(TMainForm& form);

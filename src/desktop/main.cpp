@@ -1,14 +1,37 @@
 // Zolvar: the desktop program.
 
+#include <QDateTime>
 #include <QLocale>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
 
 #include "desktop/guard.h"
 #include "desktop/mainform.h"
 #include "settings/numbers.h"
 
+namespace {
+
+// For measuring the start: with ZOLVAR_FIRST_PAINT set, the moment the table is
+// first painted goes to standard error in milliseconds since the epoch.
+class TFirstPaintLog : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == QStringLiteral("DXDraw")) {
+            std::fprintf(stderr, "first paint %lld\n",
+                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     zolvar::TGuardedApplication app(argc, argv);
+    TFirstPaintLog firstPaint;
+    if (std::getenv("ZOLVAR_FIRST_PAINT") != nullptr) app.installEventFilter(&firstPaint);
     QCoreApplication::setApplicationName(QStringLiteral("zolvar"));
 
     // Money is shown with the user's decimal separator.

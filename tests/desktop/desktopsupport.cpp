@@ -1,7 +1,10 @@
 #include "desktopsupport.h"
 
 #include <QPainter>
+#include <cmath>
 #include <fstream>
+
+#include "desktop/qtpictures.h"
 
 #include "money/moneylog.h"
 
@@ -58,6 +61,28 @@ void WriteTablePictures(const std::filesystem::path& dir, int scale) {
         3, 1, BubbleWidth * scale, BubbleHeight * scale, corner,
         [](int i) { return BubbleColor(i + 1); }, Qt::white)
         .save(QString::fromStdString((dir / ("images/bubbles" + suffix + ".png")).string()));
+}
+
+QRgb ModelPixel(const TFrame& frame, int x, int y) {
+    for (auto it = frame.Sprites.rbegin(); it != frame.Sprites.rend(); ++it) {
+        const int w = it->Kind == skCard ? CardWidth : BubbleWidth;
+        const int h = it->Kind == skCard ? CardHeight : BubbleHeight;
+        const int left = static_cast<int>(std::lround(it->X - w / 2.0));
+        const int top = static_cast<int>(std::lround(it->Y - h / 2.0));
+        if (it->Picture.Kind == pkNone || x < left || x >= left + w || y < top || y >= top + h) {
+            continue;
+        }
+        if (x - left < KeyCorner && y - top < KeyCorner) continue;  // the key colour
+        switch (it->Picture.Kind) {
+            case pkFace:
+                return FaceColor(it->Picture.Index + 1).rgb();
+            case pkBack:
+                return BackColorOfPicture().rgb();
+            default:
+                return BubbleColor(it->Picture.Index + 1).rgb();
+        }
+    }
+    return ToQColor(frame.BackColor).rgb();
 }
 
 TProgramFolder::TProgramFolder() {

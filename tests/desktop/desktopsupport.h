@@ -92,6 +92,11 @@ QColor BackColorOfPicture();
 QColor BubbleColor(int seat);
 inline constexpr int KeyCorner = 5;  // key-coloured square at each picture's top-left corner
 
+// The colour the model puts at a table pixel, worked out from the test
+// pictures: the top-most sprite there that is not transparent, else the table
+// colour. Labels are not drawn.
+QRgb ModelPixel(const TFrame& frame, int x, int y);
+
 // Writes images/one.png (faces), images/standard.bmp (back) and
 // images/bubbles.png into the folder; with scale 2 the "@2x" files instead.
 void WriteTablePictures(const std::filesystem::path& dir, int scale = 1);

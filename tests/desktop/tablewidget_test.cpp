@@ -44,32 +44,7 @@ class TableWidgetTest : public testing::Test {
         return image;
     }
 
-    // The colour the model puts at a table pixel, worked out from the test
-    // pictures: the top-most sprite there that is not transparent, else the
-    // table colour.
-    QRgb Expected(int x, int y) const {
-        const TFrame& frame = machine.LastFrame();
-        for (auto it = frame.Sprites.rbegin(); it != frame.Sprites.rend(); ++it) {
-            const int w = it->Kind == skCard ? CardWidth : BubbleWidth;
-            const int h = it->Kind == skCard ? CardHeight : BubbleHeight;
-            const int left = static_cast<int>(std::lround(it->X - w / 2.0));
-            const int top = static_cast<int>(std::lround(it->Y - h / 2.0));
-            if (it->Picture.Kind == pkNone || x < left || x >= left + w || y < top ||
-                y >= top + h) {
-                continue;
-            }
-            if (x - left < KeyCorner && y - top < KeyCorner) continue;  // the key colour
-            switch (it->Picture.Kind) {
-                case pkFace:
-                    return FaceColor(it->Picture.Index + 1).rgb();
-                case pkBack:
-                    return BackColorOfPicture().rgb();
-                default:
-                    return BubbleColor(it->Picture.Index + 1).rgb();
-            }
-        }
-        return ToQColor(frame.BackColor).rgb();
-    }
+    QRgb Expected(int x, int y) const { return test::ModelPixel(machine.LastFrame(), x, y); }
 
     test::TTempDir dir;
     double ratio = 1;

@@ -1,0 +1,302 @@
+// The real main window with the real game controller: the table after the
+// deal, and a hand played to its bill by clicks and answers a person would give.
+
+#include "desktop/desktopgame.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <fstream>
+#include <optional>
+
+#include "common/random.h"
+#include "desktop/billform.h"
+#include "desktop/flekforms.h"
+#include "desktop/historyform.h"
+#include "desktop/mainform.h"
+#include "desktop/mainmenu.h"
+#include "desktop/qtpictures.h"
+#include "desktop/questiondialog.h"
+#include "desktop/tablewidget.h"
+#include "desktopsupport.h"
+#include "table/tablefakes.h"
+
+namespace zolvar {
+namespace {
+
+std::string Str(const QString& text) {
+    return text.toStdString();
+}
+
+constexpr int WaitMs = 60000;  // only a guard against a hand that never ends
+
+// A seed whose first hand has the given hatter: the controller draws the seat
+// before the hatter as its first number.
+std::uint64_t SeedForHatter(int hatter) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        RandomSeed(seed);
+        if (NextCompass(RandomBetween(1, SeatCount)) == hatter) return seed;
+    }
+}
+
+class DesktopGameTest : public testing::Test {
+  protected:
+    DesktopGameTest() {
+        SetDeterministicChoice(true);
+        // No pauses between the steps; the cards still move frame by frame.
+        std::ofstream(folder.Path() / "zolvar.ini")
+            << "[Delays]\nMode=0\nTrump=0\nTalon=0\nBubble=0\nLastBubble=0\nCard=0\nTrick=0\n"
+               "[Appearance]\nAnimations=3\n";
+        test::WriteTablePictures(folder.Path());
+    }
+    ~DesktopGameTest() override { SetDeterministicChoice(false); }
+
+    void Start(std::uint64_t seed) {
+        TDesktopParts parts;
+        parts.Activity = std::make_unique<test::TFakeActivity>(true);
+        parts.Sound = std::make_unique<test::TFakeSoundOutput>();
+        parts.MakeGame = [this, seed](TMainForm& form) {
+            RandomSeed(seed);
+            auto game = std::make_unique<TDesktopGame>(form, TSeeding::Keep);
+            controller = game.get();
+            return game;
+        };
+        form = std::make_unique<TMainForm>(std::move(parts));
+        const auto failure = form->Start();
+        ASSERT_FALSE(failure) << Str(failure.value_or(QString()));
+        form->show();
+        ASSERT_NE(controller, nullptr);
+    }
+
+    TGame& Game() { return controller->Game(); }
+    TDXMachine& Machine() { return form->Table()->DXMachine; }
+
+    // Nothing moves and the last frame shows the model as it is.
+    bool AtRest() {
+        return !Machine().Animating() && Machine().LastFrame().Revision == Machine().Revision();
+    }
+
+    // A point where the card lies on top, or none.
+    std::optional<QPoint> PointOn(TCardNo card) {
+        const TFrame& frame = Machine().LastFrame();
+        for (const TSpriteView& s : frame.Sprites) {
+            if (s.Kind == skCard && s.Picture.Kind == pkFace && s.Picture.Index + 1 == card) {
+                for (int dx = -CardWidth / 2 + 2; dx < CardWidth / 2; dx += 4) {
+                    const int x = static_cast<int>(s.X) + dx;
+                    const int y = static_cast<int>(s.Y);
+                    if (TopCardAt(frame, x, y) == card) return QPoint(x, y);
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    static TCardNo TopCardAt(const TFrame& frame, int x, int y) {
+        for (auto it = frame.Sprites.rbegin(); it != frame.Sprites.rend(); ++it) {
+            if (it->Kind != skCard || it->Picture.Kind == pkNone) continue;
+            if (std::abs(x - it->X) * 2 < CardWidth && std::abs(y - it->Y) * 2 < CardHeight) {
+                return it->Picture.Kind == pkFace ? it->Picture.Index + 1 : 0;
+            }
+        }
+        return 0;
+    }
+
+    test::TProgramFolder folder;
+    std::unique_ptr<TMainForm> form;
+    TDesktopGame* controller = nullptr;
+};
+
+// Whether the pixel lies under one of the frame's labels (drawn over the
+// sprites, with some room for their smoothed edges).
+bool UnderALabel(const TFrame& frame, int x, int y) {
+    for (const TDXLabel& label : frame.Labels) {
+        if (label.Text.find_first_not_of(' ') == std::string::npos) continue;
+        const QFontMetrics metrics(LabelFont(label));
+        const QRect box(label.X - 2, label.Y - 2,
+                        metrics.horizontalAdvance(QString::fromStdString(label.Text)) + 6,
+                        metrics.height() + 4);
+        if (box.contains(x, y)) return true;
+    }
+    return false;
+}
+
+TEST_F(DesktopGameTest, TheTableAfterTheDealShowsTheSpritesOfTheModel) {
+    // The human holds the hat: after the deal the hand waits for his trump.
+    Start(SeedForHatter(HumanCompass));
+    form->Menu().MniGameNew->trigger();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); }, WaitMs));
+    EXPECT_EQ(Game().Hatter(), HumanCompass);
+
+    QImage image(QSize(TableWidth, TableHeight), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    form->TableWidget()->render(&image);
+
+    const TFrame& frame = Machine().LastFrame();
+    int wrong = 0, faces = 0, backs = 0;
+    std::optional<QPoint> first;
+    for (int y = 0; y < TableHeight; ++y) {
+        for (int x = 0; x < TableWidth; ++x) {
+            if (UnderALabel(frame, x, y)) continue;
+            const QRgb want = test::ModelPixel(frame, x, y);
+            if (want == test::BackColorOfPicture().rgb()) ++backs;
+            if (want != ToQColor(frame.BackColor).rgb() &&
+                want != test::BackColorOfPicture().rgb()) {
+                ++faces;
+            }
+            if (image.pixel(x, y) == want) continue;
+            ++wrong;
+            if (!first) first = QPoint(x, y);
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "first at " << first->x() << ", " << first->y();
+    // The human's cards lie face up, the computers' face down.
+    EXPECT_GT(faces, 7 * CardWidth * CardHeight / 4);
+    EXPECT_GT(backs, 2 * CardWidth * CardHeight);
+    // Each of the hatter's first seven cards shows where a click finds it.
+    int seen = 0;
+    for (int i = 1; i <= Game().Player(HumanCompass).Hand.Count; ++i) {
+        if (PointOn(Game().Player(HumanCompass).Hand.Cards[static_cast<std::size_t>(i)])) ++seen;
+    }
+    EXPECT_EQ(seen, 7);
+}
+
+TEST_F(DesktopGameTest, AHandPlayedByClicksEndsInTheBillAndItsHistory) {
+    // A computer holds the hat; the human doubles its game and lays the card
+    // the hint names.
+    Start(SeedForHatter(2));
+    std::string bill, billCaption, history, historyCaption;
+    int questions = 0, bills = 0;
+    bool fleked = false;
+    QTimer answers;
+    answers.setInterval(0);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        if (auto* question = qobject_cast<TQuestionDialog*>(modal)) {
+            // The first doubling asked is taken, so that the hand is played
+            // rather than settled; everything else gets its preset.
+            const bool flek = qobject_cast<TFlekQuestion*>(modal) != nullptr ||
+                              qobject_cast<TFlekBadQuestion*>(modal) != nullptr;
+            QPushButton* button = question->Button(2);
+            if (flek && !fleked && button->isVisible() && button->isEnabled()) {
+                fleked = true;
+                button->click();
+            } else {
+                question->close();
+            }
+            ++questions;
+        } else if (auto* account = qobject_cast<THistoryForm*>(modal)) {
+            historyCaption = Str(account->windowTitle());
+            history = Str(account->Memo()->toPlainText());
+            account->BitBtn1()->click();
+        } else if (auto* billForm = qobject_cast<TBillForm*>(modal)) {
+            if (bills++ > 0) return;  // still open while its history shows
+            billCaption = Str(billForm->windowTitle());
+            bill = Str(billForm->Memo()->toPlainText());
+            // The history runs its own loop, which this timer must be free
+            // to answer.
+            QTimer::singleShot(0, billForm, [billForm] {
+                billForm->ButtonTricks()->click();
+                billForm->ButtonCancel()->click();  // no next hand
+            });
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ADD_FAILURE() << Str(box->text());
+            box->accept();
+        }
+    });
+    answers.start();
+
+    form->Menu().MniGameNew->trigger();
+    int clicks = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (bills > 0 && QApplication::activeModalWidget() == nullptr) return true;
+            if (Game().State() == gsPlay && Game().HumanClickEnabled() && AtRest()) {
+                const std::optional<QPoint> point = PointOn(Game().FindBestMove());
+                if (!point) return true;  // fails below
+                ++clicks;
+                QTest::mousePress(form->TableWidget(), Qt::LeftButton, {}, *point);
+            }
+            return false;
+        },
+        WaitMs));
+    ASSERT_EQ(bills, 1) << "state " << Game().StateName();
+    EXPECT_NE(Game().Hatter(), HumanCompass);
+    EXPECT_TRUE(fleked);
+    EXPECT_GT(clicks, 0) << bill;
+    EXPECT_FALSE(form->Button().isVisible());
+    EXPECT_TRUE(form->Menu().MniGameNew->isEnabled());
+
+    EXPECT_EQ(billCaption, "Účet");
+    // The doubled game's lines, the rule, and the human's money as his
+    // credit moved.
+    EXPECT_NE(bill.find(", 1x flek: "), std::string::npos) << bill;
+    const std::size_t rule = bill.find("\n-------------------------------------\n");
+    ASSERT_NE(rule, std::string::npos) << bill;
+    const std::string result = bill.substr(rule + 39);
+    const double moved = GameSetting.Credits[HumanCompass] - DefaultCredits[HumanCompass];
+    const std::string said = moved >= 0 ? "Získal jsi " : "Přišel jsi o ";
+    ASSERT_EQ(result.substr(0, said.size()), said) << bill;
+    EXPECT_NEAR(std::stod(result.substr(said.size())), std::abs(moved), 1e-9) << bill;
+    EXPECT_EQ(historyCaption, "Průběh hry");
+    // The window shows the hand's account: the deal, then the ten tricks.
+    QString account = QString::fromStdString(form->History().Text("\n"));
+    EXPECT_EQ(history, Str(account));
+    EXPECT_NE(history.find("Pozice 1: "), std::string::npos) << history;
+    EXPECT_NE(history.find("Zdvih 10: "), std::string::npos) << history;
+    EXPECT_EQ(history.find("Zdvih 11: "), std::string::npos) << history;
+}
+
+TEST_F(DesktopGameTest, InDemoModeTheComputerPlaysTheHumansHandToTheBill) {
+    // The human holds the hat, so the demo chooses his trump, talon and game
+    // too; no question reaches the person.
+    Start(SeedForHatter(HumanCompass));
+    int questions = 0, bills = 0;
+    std::string bill;
+    QTimer answers;
+    answers.setInterval(0);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        if (auto* billForm = qobject_cast<TBillForm*>(modal)) {
+            ++bills;
+            bill = Str(billForm->Memo()->toPlainText());
+            billForm->ButtonCancel()->click();
+        } else if (auto* question = qobject_cast<TQuestionDialog*>(modal)) {
+            ++questions;
+            question->close();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ADD_FAILURE() << Str(box->text());
+            box->accept();
+        }
+    });
+    answers.start();
+
+    form->Menu().MniGameAutoplay->trigger();
+    EXPECT_TRUE(form->Menu().MniGameAutoplay->isChecked());
+    EXPECT_TRUE(controller->AutoPlayer().Active());
+    form->Menu().MniGameNew->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bills > 0 && QApplication::activeModalWidget() == nullptr; }, WaitMs))
+        << "state " << Game().StateName();
+    EXPECT_EQ(bills, 1);
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(Game().Hatter(), HumanCompass);
+    const std::string history = form->History().Text("\n");
+    EXPECT_NE(history.find("Vojta zvolil trumf "), std::string::npos) << history;
+    EXPECT_NE(history.find("Zdvih 1: "), std::string::npos) << history << bill;
+    EXPECT_NE(bill.find("\n-------------------------------------\n"), std::string::npos) << bill;
+
+    // Off again: the next hand's questions and clicks are the person's.
+    form->Menu().MniGameAutoplay->trigger();
+    EXPECT_FALSE(controller->AutoPlayer().Active());
+}
+
+}  // namespace
+}  // namespace zolvar
