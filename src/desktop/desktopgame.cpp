@@ -1,5 +1,6 @@
 #include "desktop/desktopgame.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <algorithm>
 
@@ -28,7 +29,7 @@ TDesktopGame::TDesktopGame(TMainForm& form, TSeeding seeding)
                       button.click();
                       return true;
                   }),
-      game_(*form.Table(), autoPlayer_, form.GameTimer(), form.BillForm(), form, form.History(),
+      game_(*form.Table(), *this, form.GameTimer(), form.BillForm(), form, form.History(),
             seeding) {
     autoPlayer_.Attach(game_);
     game_.SetWaves(&form.Waves());
@@ -43,7 +44,6 @@ void TDesktopGame::SetAutoplay(bool on) {
         autoplayTimer_.stop();
         return;
     }
-    if (!TalonBegun()) autoPlayer_.SetActive(true);
     AutoplayTick();
     autoplayTimer_.start();
 }
@@ -57,11 +57,41 @@ bool TDesktopGame::TalonBegun() const {
 void TDesktopGame::AutoplayTick() {
     autoplayTimer_.setInterval(std::max(MinAutoplayMs, EffectiveDelays(GameSetting.Delays).Card));
     if (!autoplay_) return;
-    if (!autoPlayer_.Active()) {
-        if (TalonBegun()) return;
-        autoPlayer_.SetActive(true);
-    }
-    autoPlayer_.Step();
+    // A question the person is answering stays his; the demo goes on after it.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    TakeOverIfDue();
+    if (autoPlayer_.Active()) autoPlayer_.Step();
+}
+
+void TDesktopGame::TakeOverIfDue() {
+    if (autoplay_ && !autoPlayer_.Active() && !TalonBegun()) autoPlayer_.SetActive(true);
+}
+
+bool TDesktopGame::AskSuit() {
+    TakeOverIfDue();
+    return autoPlayer_.AskSuit();
+}
+
+int TDesktopGame::AskGood(bool& pay) {
+    TakeOverIfDue();
+    return autoPlayer_.AskGood(pay);
+}
+
+int TDesktopGame::AskBad() {
+    TakeOverIfDue();
+    return autoPlayer_.AskBad();
+}
+
+TFlekAnswer TDesktopGame::AskFlek(const TGameMode& mode, const TGameFlek& flek, bool canFlekSeven,
+                                  bool canFlekGame) {
+    TakeOverIfDue();
+    return autoPlayer_.AskFlek(mode, flek, canFlekSeven, canFlekGame);
+}
+
+TFlekBadAnswer TDesktopGame::AskFlekBad(const TGameMode& mode, const TGameFlek& flek,
+                                        bool canFlek) {
+    TakeOverIfDue();
+    return autoPlayer_.AskFlekBad(mode, flek, canFlek);
 }
 
 std::unique_ptr<TGameCommands> MakeDesktopGame(TMainForm& form) {

@@ -15,7 +15,7 @@ class TMainForm;
 // table, questions, step timer, bill and history windows and sound player.
 // The questions reach the person's dialogs through the autoplayer, which in
 // demo mode answers them and plays the human's seat itself.
-class TDesktopGame : public TGameCommands {
+class TDesktopGame : public TGameCommands, private TQuestions {
   public:
     // The program seeds from the clock; tests keep the seed they set.
     explicit TDesktopGame(TMainForm& form, TSeeding seeding = TSeeding::FromClock);
@@ -35,6 +35,16 @@ class TDesktopGame : public TGameCommands {
   private:
     bool TalonBegun() const;
     void AutoplayTick();
+    // Demo mode switched on takes over here at the latest: a question put
+    // right after the person laid his talon is the demo's.
+    void TakeOverIfDue();
+
+    bool AskSuit() override;
+    int AskGood(bool& pay) override;
+    int AskBad() override;
+    TFlekAnswer AskFlek(const TGameMode& mode, const TGameFlek& flek, bool canFlekSeven,
+                        bool canFlekGame) override;
+    TFlekBadAnswer AskFlekBad(const TGameMode& mode, const TGameFlek& flek, bool canFlek) override;
 
     TMainForm& form_;
     TAutoPlayer autoPlayer_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -296,6 +297,184 @@ TEST_F(DesktopGameTest, InDemoModeTheComputerPlaysTheHumansHandToTheBill) {
     // Off again: the next hand's questions and clicks are the person's.
     form->Menu().MniGameAutoplay->trigger();
     EXPECT_FALSE(controller->AutoPlayer().Active());
+}
+
+// Records what each seat answered and laid.
+class TAnswerLog : public TGameObserver {
+  public:
+    void SuitAnswered(int seat, bool good) override {
+        Answers.push_back("suit " + std::to_string(seat) + (good ? " good" : " bad"));
+    }
+    void FlekAnswered(int seat, const TFlekAnswer& a) override {
+        const bool any = a.HundredAgainst || a.SevenAgainst || a.FlekSeven || a.FlekGame;
+        Answers.push_back("flek " + std::to_string(seat) + (any ? " taken" : " none"));
+    }
+    void FlekBadAnswered(int seat, const TFlekBadAnswer& a) override {
+        Answers.push_back("flek " + std::to_string(seat) +
+                          (a.TakeDurch || a.Flek ? " taken" : " none"));
+    }
+    void TalonLaid(int seat, const TTalon& talon) override {
+        if (seat == HumanCompass) HumanTalon = {talon.Get(1), talon.Get(2)};
+    }
+    std::vector<std::string> Answers;
+    std::pair<TCardNo, TCardNo> HumanTalon{};
+};
+
+// Lets the event loop run for a while: long enough for the demo's timer to
+// look several times.
+void LetTheDemoLook() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+TEST_F(DesktopGameTest, AQuestionOpenWhenTheDemoStartsIsAnsweredByThePerson) {
+    // A computer holds the hat; the first question the person gets stays
+    // open after "Hrát za mě" and takes his answer; the rest is the demo's.
+    Start(SeedForHatter(2));
+    TAnswerLog log;
+    Game().SetObserver(&log);
+    int questions = 0, bills = 0;
+    bool stayedOpen = false, demoWaited = false;
+    std::string personAnswered;
+    QTimer answers;
+    answers.setInterval(0);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        if (auto* question = qobject_cast<TQuestionDialog*>(modal)) {
+            if (questions++ > 0) {
+                question->close();
+                return;
+            }
+            answers.stop();
+            form->Menu().MniGameAutoplay->trigger();
+            LetTheDemoLook();
+            stayedOpen = question->isVisible();
+            demoWaited = !controller->AutoPlayer().Active();
+            // The person's own answer: the second button where the question
+            // offers it (a doubling, or "Špatná"), else the preset.
+            QPushButton* second = question->Button(2);
+            if (second != nullptr && second->isVisible() && second->isEnabled()) {
+                personAnswered = Str(second->text());
+                second->click();
+            } else {
+                question->close();
+            }
+            answers.start();
+        } else if (auto* billForm = qobject_cast<TBillForm*>(modal)) {
+            ++bills;
+            billForm->ButtonCancel()->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ADD_FAILURE() << Str(box->text());
+            box->accept();
+        }
+    });
+    answers.start();
+
+    form->Menu().MniGameNew->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bills > 0 && QApplication::activeModalWidget() == nullptr; }, WaitMs))
+        << "state " << Game().StateName();
+    Game().SetObserver(nullptr);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(demoWaited);
+    EXPECT_TRUE(controller->AutoPlayer().Active());
+    // Only that one question reached the person.
+    EXPECT_EQ(questions, 1);
+    ASSERT_FALSE(personAnswered.empty()) << "the question had no second answer";
+    const std::vector<std::string> human = [&] {
+        std::vector<std::string> v;
+        for (const std::string& a : log.Answers) {
+            if (a.find(" 1 ") != std::string::npos) v.push_back(a);
+        }
+        return v;
+    }();
+    ASSERT_FALSE(human.empty());
+    // "Špatná" or a doubling: what the person chose, not the preset.
+    EXPECT_TRUE(human.front() == "suit 1 bad" || human.front() == "flek 1 taken")
+        << human.front() << " after " << personAnswered;
+}
+
+TEST_F(DesktopGameTest, ATalonHalfChosenWhenTheDemoStartsIsFinishedByThePerson) {
+    Start(SeedForHatter(HumanCompass));
+    TAnswerLog log;
+    Game().SetObserver(&log);
+    int questions = 0, bills = 0;
+    QTimer answers;
+    answers.setInterval(0);
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        if (auto* billForm = qobject_cast<TBillForm*>(modal)) {
+            ++bills;
+            billForm->ButtonCancel()->click();
+        } else if (auto* question = qobject_cast<TQuestionDialog*>(modal)) {
+            ++questions;
+            question->close();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ADD_FAILURE() << Str(box->text());
+            box->accept();
+        }
+    });
+    answers.start();
+    auto waitToClick = [&](TGameState state) {
+        return QTest::qWaitFor(
+            [&] { return Game().State() == state && Game().HumanClickEnabled() && AtRest(); },
+            WaitMs);
+    };
+    auto click = [&](TCardNo card) {
+        const std::optional<QPoint> point = PointOn(card);
+        ASSERT_TRUE(point) << CardToStr(card);
+        QTest::mousePress(form->TableWidget(), Qt::LeftButton, {}, *point);
+    };
+    auto press = [&] {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return form->Button().isVisible() && form->Button().isEnabled(); }, WaitMs));
+        form->Button().click();
+    };
+    // A card that may go to the talon of a trump game.
+    auto talonCard = [&](TCardNo not_) {
+        const THand& hand = Game().Player(HumanCompass).Hand;
+        for (int i = 1; i <= hand.Count; ++i) {
+            const TCardNo card = hand.Cards[static_cast<std::size_t>(i)];
+            if (!IsTenOrAce(card) && card != not_) return card;
+        }
+        return TCardNo{0};
+    };
+
+    form->Menu().MniGameNew->trigger();
+    ASSERT_TRUE(waitToClick(gsSelectTrump));
+    click(Game().Player(HumanCompass).Hand.Cards[1]);
+    press();
+    ASSERT_TRUE(waitToClick(gsTrumpSelected));
+    const TCardNo first = talonCard(0);
+    click(first);
+    ASSERT_EQ(Game().State(), gsTalonForGood);
+    ASSERT_EQ(Game().Talon().Count, 1);
+
+    form->Menu().MniGameAutoplay->trigger();
+    LetTheDemoLook();
+    EXPECT_FALSE(controller->AutoPlayer().Active());
+    EXPECT_EQ(Game().State(), gsTalonForGood);
+    EXPECT_EQ(Game().Talon().Count, 1);
+
+    // The demo's next look is far off when the person lays the talon, so the
+    // game question that follows comes before it.
+    GameSetting.Delays.Card = 3000;
+    LetTheDemoLook();
+    const TCardNo second = talonCard(first);
+    click(second);
+    press();
+    GameSetting.Delays.Card = 0;
+    // The game question that follows the talon is already the demo's.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bills > 0 && QApplication::activeModalWidget() == nullptr; }, WaitMs))
+        << "state " << Game().StateName();
+    Game().SetObserver(nullptr);
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(log.HumanTalon, std::make_pair(first, second));
+    EXPECT_TRUE(controller->AutoPlayer().Active());
 }
 
 }  // namespace
