@@ -21,6 +21,7 @@
 #include "desktop/qtpictures.h"
 #include "desktop/questions.h"
 #include "desktop/soundoutput.h"
+#include "desktop/statsform.h"
 #include "desktop/statsreport.h"
 #include "desktop/steptimer.h"
 #include "desktop/tablewidget.h"
@@ -91,6 +92,8 @@ TMainForm::TMainForm(TDesktopParts parts)
         if (game_) game_->TimerTimer();
     };
 
+    statsForm_ = new TStatsForm(*this);
+    active_.Register(adStats, statsForm_);
     // The windows that the controller talks to exist before it is made.
     questions_ = std::make_unique<TQtQuestions>(*this, active_);
     historyForm_ = new THistoryForm(*this, history_);
@@ -197,6 +200,12 @@ void TMainForm::ConnectMenu() {
         if (game_) game_->SetAutoplay(checked);
     });
     command(m.MniGameEnd, [this](bool) { close(); });
+    command(m.MniStatsAttack, [this](bool) {
+        TActiveDialog::TScope scope(active_, adStats);
+        statsForm_->ShowAttack();
+    });
+    command(m.MniStatsDefence, [this](bool) { statsForm_->ShowDefence(); });
+    command(m.MniStatsMoney, [this](bool) { statsForm_->ShowMoney(); });
     command(m.MniSettingsSound, [this](bool checked) {
         waves_.SetEnabled(checked);
         GameSetting.SoundEnabled = checked;

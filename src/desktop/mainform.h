@@ -25,6 +25,7 @@ class THistoryForm;
 class TMainForm;
 class TQtQuestions;
 class TQtStepTimer;
+class TStatsForm;
 class TTableWidget;
 
 // What the main window is built with: the real ones for the program, fakes in
@@ -91,6 +92,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     TQtStepTimer& GameTimer() { return *gameTimer_; }
     TBillForm& BillForm() { return *billForm_; }
     THistoryForm& HistoryForm() { return *historyForm_; }
+    TStatsForm& StatsForm() { return *statsForm_; }
     TGameCommands* Game() const { return game_.get(); }
     const TMainMenu& Menu() const { return *menu_; }
     QPushButton& Button() const { return *button_; }
@@ -121,6 +123,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     TTableWidget* tableWidget_ = nullptr;
     QPushButton* button_;
     THistoryForm* historyForm_;
+    TStatsForm* statsForm_;
     TBillForm* billForm_;
     bool initialized_ = false;
     bool statsLoaded_ = false;

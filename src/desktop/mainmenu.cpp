@@ -43,9 +43,9 @@ TMainMenu::TMainMenu(QMenuBar& bar) {
     MniGameEnd = Item(game, "MniGameEnd", "Konec");
 
     QMenu& stats = Menu(bar, "MnuStats", "Statistika");
-    MniStatsAttack = Item(stats, "MniStatsAttack", "Útok...", 0, false);
-    MniStatsDefence = Item(stats, "MniStatsDefence", "Obrana...", 0, false);
-    MniStatsMoney = Item(stats, "MniStatsMoney", "Pohyb peněz...", 0, false);
+    MniStatsAttack = Item(stats, "MniStatsAttack", "Útok...");
+    MniStatsDefence = Item(stats, "MniStatsDefence", "Obrana...");
+    MniStatsMoney = Item(stats, "MniStatsMoney", "Pohyb peněz...");
 
     QMenu& settings = Menu(bar, "MnuSettings", "Nastavení");
     MniSettingsOptions = Item(settings, "MniSettingsOptions", "Možnosti...", 0, false);

@@ -118,9 +118,9 @@ TEST_F(MainFormTest, CaptionSizeAndMenu) {
           {"Hrát za mě", "", true, true},
           {"Konec", "", true, false}}},
         {"Statistika",
-         {{"Útok...", "", false, false},
-          {"Obrana...", "", false, false},
-          {"Pohyb peněz...", "", false, false}}},
+         {{"Útok...", "", true, false},
+          {"Obrana...", "", true, false},
+          {"Pohyb peněz...", "", true, false}}},
         {"Nastavení", {{"Možnosti...", "", false, false}, {"Zvuk", "", true, true}}},
         {"Nápověda", {{"Manuál", "F1", false, false}, {"O programu...", "", false, false}}},
     };
