@@ -20,6 +20,7 @@
 #include "desktop/historyform.h"
 #include "desktop/qtpictures.h"
 #include "desktop/questions.h"
+#include "desktop/settingform.h"
 #include "desktop/soundoutput.h"
 #include "desktop/statsreport.h"
 #include "desktop/steptimer.h"
@@ -95,6 +96,7 @@ TMainForm::TMainForm(TDesktopParts parts)
     questions_ = std::make_unique<TQtQuestions>(*this, active_);
     historyForm_ = new THistoryForm(*this, history_);
     billForm_ = new TBillForm(*this, active_, *historyForm_);
+    settingForm_ = new TSettingForm(*this, active_, GameSetting);
 
     ConnectMenu();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TMainForm::Shutdown);
@@ -149,6 +151,7 @@ void TMainForm::CreateTable() {
     tableWidget_->move(0, 0);
     tableWidget_->show();
     button_->raise();
+    settingForm_->AttachTable(table_.get());
     frames_ = std::make_unique<TFrameDriver>(table_->DXMachine, *tableWidget_, *parts_.Activity);
 }
 
@@ -197,6 +200,7 @@ void TMainForm::ConnectMenu() {
         if (game_) game_->SetAutoplay(checked);
     });
     command(m.MniGameEnd, [this](bool) { close(); });
+    command(m.MniSettingsOptions, [this](bool) { settingForm_->ShowModal(); });
     command(m.MniSettingsSound, [this](bool checked) {
         waves_.SetEnabled(checked);
         GameSetting.SoundEnabled = checked;
@@ -213,8 +217,8 @@ void TMainForm::NewCommand() {
 }
 
 void TMainForm::EnableNewAndOptions(bool enabled) {
-    // "Možnosti..." stays disabled until the settings dialog exists.
     menu_->MniGameNew->setEnabled(enabled);
+    menu_->MniSettingsOptions->setEnabled(enabled);
 }
 
 void TMainForm::ShowTableButton(bool enabled, const std::string& caption) {

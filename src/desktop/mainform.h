@@ -25,6 +25,7 @@ class THistoryForm;
 class TMainForm;
 class TQtQuestions;
 class TQtStepTimer;
+class TSettingForm;
 class TTableWidget;
 
 // What the main window is built with: the real ones for the program, fakes in
@@ -91,6 +92,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     TQtStepTimer& GameTimer() { return *gameTimer_; }
     TBillForm& BillForm() { return *billForm_; }
     THistoryForm& HistoryForm() { return *historyForm_; }
+    TSettingForm& SettingForm() { return *settingForm_; }
     TGameCommands* Game() const { return game_.get(); }
     const TMainMenu& Menu() const { return *menu_; }
     QPushButton& Button() const { return *button_; }
@@ -122,6 +124,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     QPushButton* button_;
     THistoryForm* historyForm_;
     TBillForm* billForm_;
+    TSettingForm* settingForm_;
     bool initialized_ = false;
     bool statsLoaded_ = false;
     bool shutDown_ = false;
