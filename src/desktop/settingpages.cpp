@@ -167,6 +167,8 @@ TOtherPage::TOtherPage(QWidget* parent) : QWidget(parent) {
     ColorPanel->setAutoDefault(false);
     ColorShape = Named(new QWidget(ColorPanel), "ColorShape");
     ColorShape->setGeometry(4, 4, 56, 16);
+    // Its own role: a child of a button would take the button's.
+    ColorShape->setBackgroundRole(QPalette::Window);
     ColorShape->setAutoFillBackground(true);
     ColorShape->setAttribute(Qt::WA_TransparentForMouseEvents);
     Row(*fields, "Barva pozadí", ColorPanel);

@@ -32,6 +32,11 @@ std::string Str(const QString& text) {
     return text.toStdString();
 }
 
+// The colour the panel shows, in its middle.
+QColor Shown(QWidget* shape) {
+    return shape->grab().toImage().pixelColor(shape->width() / 2, shape->height() / 2);
+}
+
 QString Q(const char* text) {
     return QString::fromUtf8(text);
 }
@@ -240,7 +245,7 @@ TEST_F(SettingFormTest, OpeningShowsTheSettingsInForce) {
     EXPECT_TRUE(o.RadioSortXValue->isChecked());
     EXPECT_EQ(o.ComboFaces->currentIndex(), 1);
     EXPECT_EQ(Str(o.EditPattern->text()), "images/standard.bmp");
-    EXPECT_EQ(o.ColorShape->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(Shown(o.ColorShape), QColor(0, 128, 0));
     EXPECT_FALSE(o.ImgPattern->isHidden());
     EXPECT_EQ(o.ImgPattern->pixmap().size(), QSize(84, 136));
     // The number fields of the arrows take no typing.
@@ -497,7 +502,7 @@ TEST_F(SettingFormTest, TheColourPanelOpensTheColourDialog) {
     EXPECT_EQ(choose.Runs, 1);
     EXPECT_EQ(offered, QColor(0, 128, 0));
     EXPECT_EQ(form.Edited().Appearance.Color, 0x1E140A);
-    EXPECT_EQ(form.Other().ColorShape->palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(Shown(form.Other().ColorShape), QColor(10, 20, 30));
 
     TOnModal<QColorDialog> cancel([](QColorDialog& dialog) {
         dialog.setCurrentColor(Qt::red);
