@@ -20,6 +20,7 @@
 #include "desktop/historyform.h"
 #include "desktop/qtpictures.h"
 #include "desktop/questions.h"
+#include "desktop/settingform.h"
 #include "desktop/soundoutput.h"
 #include "desktop/statsform.h"
 #include "desktop/statsreport.h"
@@ -94,6 +95,7 @@ TMainForm::TMainForm(TDesktopParts parts)
 
     statsForm_ = new TStatsForm(*this);
     active_.Register(adStats, statsForm_);
+    settingForm_ = new TSettingForm(*this, active_, GameSetting);
     // The windows that the controller talks to exist before it is made.
     questions_ = std::make_unique<TQtQuestions>(*this, active_);
     historyForm_ = new THistoryForm(*this, history_);
@@ -152,6 +154,7 @@ void TMainForm::CreateTable() {
     tableWidget_->move(0, 0);
     tableWidget_->show();
     button_->raise();
+    settingForm_->AttachTable(table_.get());
     frames_ = std::make_unique<TFrameDriver>(table_->DXMachine, *tableWidget_, *parts_.Activity);
 }
 
@@ -206,6 +209,7 @@ void TMainForm::ConnectMenu() {
     });
     command(m.MniStatsDefence, [this](bool) { statsForm_->ShowDefence(); });
     command(m.MniStatsMoney, [this](bool) { statsForm_->ShowMoney(); });
+    command(m.MniSettingsOptions, [this](bool) { settingForm_->ShowModal(); });
     command(m.MniSettingsSound, [this](bool checked) {
         waves_.SetEnabled(checked);
         GameSetting.SoundEnabled = checked;
@@ -222,8 +226,8 @@ void TMainForm::NewCommand() {
 }
 
 void TMainForm::EnableNewAndOptions(bool enabled) {
-    // "Možnosti..." stays disabled until the settings dialog exists.
     menu_->MniGameNew->setEnabled(enabled);
+    menu_->MniSettingsOptions->setEnabled(enabled);
 }
 
 void TMainForm::ShowTableButton(bool enabled, const std::string& caption) {

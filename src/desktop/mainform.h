@@ -26,6 +26,7 @@ class TMainForm;
 class TQtQuestions;
 class TQtStepTimer;
 class TStatsForm;
+class TSettingForm;
 class TTableWidget;
 
 // What the main window is built with: the real ones for the program, fakes in
@@ -93,6 +94,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     TBillForm& BillForm() { return *billForm_; }
     THistoryForm& HistoryForm() { return *historyForm_; }
     TStatsForm& StatsForm() { return *statsForm_; }
+    TSettingForm& SettingForm() { return *settingForm_; }
     TGameCommands* Game() const { return game_.get(); }
     const TMainMenu& Menu() const { return *menu_; }
     QPushButton& Button() const { return *button_; }
@@ -125,6 +127,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     THistoryForm* historyForm_;
     TStatsForm* statsForm_;
     TBillForm* billForm_;
+    TSettingForm* settingForm_;
     bool initialized_ = false;
     bool statsLoaded_ = false;
     bool shutDown_ = false;

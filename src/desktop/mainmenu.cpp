@@ -48,7 +48,7 @@ TMainMenu::TMainMenu(QMenuBar& bar) {
     MniStatsMoney = Item(stats, "MniStatsMoney", "Pohyb peněz...");
 
     QMenu& settings = Menu(bar, "MnuSettings", "Nastavení");
-    MniSettingsOptions = Item(settings, "MniSettingsOptions", "Možnosti...", 0, false);
+    MniSettingsOptions = Item(settings, "MniSettingsOptions", "Možnosti...");
     MniSettingsSound = CheckItem(settings, "MniSettingsSound", "Zvuk");
 
     QMenu& help = Menu(bar, "MnuHelp", "Nápověda");

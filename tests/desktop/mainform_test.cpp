@@ -121,7 +121,7 @@ TEST_F(MainFormTest, CaptionSizeAndMenu) {
          {{"Útok...", "", true, false},
           {"Obrana...", "", true, false},
           {"Pohyb peněz...", "", true, false}}},
-        {"Nastavení", {{"Možnosti...", "", false, false}, {"Zvuk", "", true, true}}},
+        {"Nastavení", {{"Možnosti...", "", true, false}, {"Zvuk", "", true, true}}},
         {"Nápověda", {{"Manuál", "F1", false, false}, {"O programu...", "", false, false}}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
@@ -283,9 +283,10 @@ TEST_F(MainFormTest, TheTableButtonAndTheMenuItemsTheControllerDrives) {
 
     form->EnableNewAndOptions(false);
     EXPECT_FALSE(form->Menu().MniGameNew->isEnabled());
+    EXPECT_FALSE(form->Menu().MniSettingsOptions->isEnabled());
     form->EnableNewAndOptions(true);
     EXPECT_TRUE(form->Menu().MniGameNew->isEnabled());
-    EXPECT_FALSE(form->Menu().MniSettingsOptions->isEnabled());
+    EXPECT_TRUE(form->Menu().MniSettingsOptions->isEnabled());
 
     TMessage hint;
     form->ShowHint("1A");
