@@ -25,6 +25,10 @@ class TDesktopGame : public TGameCommands, private TQuestions {
     void FindBestMove() override { game_.FindBestMove(); }
     void HumanButtonClick() override { game_.HumanButtonClick(); }
     void TimerTimer() override { game_.TimerTimer(); }
+    void LoadRecord(const std::filesystem::path& file) override { game_.LoadRecord(file); }
+    std::filesystem::path SaveRecord(const std::string& fileName) override {
+        return game_.SaveRecord(fileName);
+    }
     // Off at once; on from the next question or click. A talon the person has
     // begun to choose stays his until it is laid.
     void SetAutoplay(bool on) override;

@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "desktop/guard.h"
+
 namespace zolvar {
 
 void CentreOn(QWidget& window, const QWidget& over) {
@@ -15,7 +17,8 @@ THistoryForm::THistoryForm(QWidget& mainWindow, const THandHistory& history)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowMinMaxButtonsHint),
       main_(mainWindow),
-      history_(history) {
+      history_(history),
+      saveFolder_(SaveRecordFolder()) {
     setWindowTitle(QStringLiteral("Průběh hry"));
     setFixedSize(409, 424);
 
@@ -31,7 +34,8 @@ THistoryForm::THistoryForm(QWidget& mainWindow, const THandHistory& history)
     saveButton_ = new QPushButton(QStringLiteral("Uložit"), this);
     saveButton_->setObjectName(QStringLiteral("Button1"));
     saveButton_->setGeometry(8, 392, 75, 25);
-    saveButton_->setEnabled(false);
+    connect(saveButton_, &QPushButton::clicked, this,
+            [this] { Guarded(this, [this] { Save(); }); });
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("BitBtn1"));
@@ -45,6 +49,13 @@ void THistoryForm::Refresh() {
     if (text == shown_) return;
     shown_ = std::move(text);
     memo_->setPlainText(QString::fromStdString(shown_));
+}
+
+void THistoryForm::Save() {
+    if (!OnSave) return;
+    const QString name = AskSaveName(*this, saveFolder_);
+    if (name.isEmpty()) return;
+    OnSave(DialogPath(name).string());
 }
 
 void THistoryForm::ShowModal() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <string>
 
+#include "desktop/recorddialogs.h"
 #include "game/history.h"
 
 class QPlainTextEdit;
@@ -12,7 +14,7 @@ namespace zolvar {
 
 // "Průběh hry": the written account of the current hand, shown modally from
 // the bill. The text can be edited; the edits stay until the account changes.
-// "Uložit" saves the deal as a game record (not offered yet).
+// "Uložit" saves the deal as a game record.
 class THistoryForm : public QDialog {
     Q_OBJECT
 
@@ -28,10 +30,19 @@ class THistoryForm : public QDialog {
     QPushButton* Button1() const { return saveButton_; }
     QPushButton* BitBtn1() const { return okButton_; }
 
+    // "Uložit" asks for the name in this dialog; the folder it starts in is
+    // the records' folder when that existed as the window was made.
+    TFileDialog AskSaveName = AskRecordToSave;
+    // Writes the deal's record under the name chosen; errors are shown.
+    std::function<void(const std::string& fileName)> OnSave;
+
   private:
+    void Save();
+
     QWidget& main_;
     const THandHistory& history_;
     std::string shown_;
+    QString saveFolder_;
     QPlainTextEdit* memo_;
     QPushButton* saveButton_;
     QPushButton* okButton_;

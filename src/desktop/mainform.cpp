@@ -100,6 +100,9 @@ TMainForm::TMainForm(TDesktopParts parts)
     questions_ = std::make_unique<TQtQuestions>(*this, active_);
     historyForm_ = new THistoryForm(*this, history_);
     billForm_ = new TBillForm(*this, active_, *historyForm_);
+    historyForm_->OnSave = [this](const std::string& fileName) {
+        if (game_) game_->SaveRecord(fileName);
+    };
 
     ConnectMenu();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TMainForm::Shutdown);
@@ -190,6 +193,7 @@ void TMainForm::ConnectMenu() {
                 [this, body](bool checked) { Guarded(this, [&] { body(checked); }); });
     };
     command(m.MniGameNew, [this](bool) { NewCommand(); });
+    command(m.MniGameOpen, [this](bool) { OpenCommand(); });
     command(m.MniGameShow, [this](bool) {
         if (game_) game_->ShowCards();
     });
@@ -216,13 +220,24 @@ void TMainForm::ConnectMenu() {
     });
 }
 
+bool TMainForm::RefusedUninitialized() {
+    if (initialized_) return false;
+    QMessageBox::critical(this, QStringLiteral("Upozornění"),
+                          QString::fromUtf8(NotInitializedMessage));
+    return true;
+}
+
 void TMainForm::NewCommand() {
-    if (!initialized_) {
-        QMessageBox::critical(this, QStringLiteral("Upozornění"),
-                              QString::fromUtf8(NotInitializedMessage));
-        return;
-    }
+    if (RefusedUninitialized()) return;
     if (game_) game_->New();
+}
+
+void TMainForm::OpenCommand() {
+    // After a failed start there is no table to deal on: refused as "Nová" is.
+    if (RefusedUninitialized() || !game_) return;
+    const QString file = AskOpenRecord(*this, OpenRecordFolder());
+    if (file.isEmpty()) return;
+    game_->LoadRecord(DialogPath(file));
 }
 
 void TMainForm::EnableNewAndOptions(bool enabled) {

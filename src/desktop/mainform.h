@@ -11,6 +11,7 @@
 #include "desktop/framedriver.h"
 #include "desktop/gamecommands.h"
 #include "desktop/mainmenu.h"
+#include "desktop/recorddialogs.h"
 #include "game/gameio.h"
 #include "game/history.h"
 #include "table/table.h"
@@ -99,6 +100,9 @@ class TMainForm : public QMainWindow, public TGameHost {
     const TMainMenu& Menu() const { return *menu_; }
     QPushButton& Button() const { return *button_; }
 
+    // "Otevřít..." asks for the record in this dialog.
+    TFileDialog AskOpenRecord = AskRecordToOpen;
+
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -108,7 +112,10 @@ class TMainForm : public QMainWindow, public TGameHost {
     void CreateTable();
     void StartSound();
     void ConnectMenu();
+    // The message of a failed start; true when it was shown.
+    bool RefusedUninitialized();
     void NewCommand();
+    void OpenCommand();
 
     TDesktopParts parts_;
     TActiveDialog active_;

@@ -34,7 +34,7 @@ QMenu& Menu(QMenuBar& bar, const char* name, const char* caption) {
 TMainMenu::TMainMenu(QMenuBar& bar) {
     QMenu& game = Menu(bar, "MnuGame", "Hra");
     MniGameNew = Item(game, "MniGameNew", "Nová", Qt::Key_F2);
-    MniGameOpen = Item(game, "MniGameOpen", "Otevřít...", 0, false);
+    MniGameOpen = Item(game, "MniGameOpen", "Otevřít...");
     MniGameShow = Item(game, "MniGameShow", "Vyložit karty", Qt::Key_F4);
     MniGameHint = Item(game, "MniGameHint", "Najít tah", Qt::Key_F7);
     MniGameFaces = CheckItem(game, "MniGameFaces", "Odkrýt karty");

@@ -80,6 +80,13 @@ class TFakeCommands : public TGameCommands {
     void HumanButtonClick() override { Calls.push_back("HumanButtonClick"); }
     void TimerTimer() override { Calls.push_back("TimerTimer"); }
     void SetAutoplay(bool on) override { Calls.push_back(on ? "Autoplay on" : "Autoplay off"); }
+    void LoadRecord(const std::filesystem::path& file) override {
+        Calls.push_back("LoadRecord " + file.string());
+    }
+    std::filesystem::path SaveRecord(const std::string& fileName) override {
+        Calls.push_back("SaveRecord " + fileName);
+        return fileName;
+    }
 
     std::vector<std::string> Calls;
 };

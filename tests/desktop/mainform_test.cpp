@@ -111,7 +111,7 @@ TEST_F(MainFormTest, CaptionSizeAndMenu) {
     const std::vector<std::pair<std::string, std::vector<TItem>>> menus = {
         {"Hra",
          {{"Nová", "F2", true, false},
-          {"Otevřít...", "", false, false},
+          {"Otevřít...", "", true, false},
           {"Vyložit karty", "F4", true, false},
           {"Najít tah", "F7", true, false},
           {"Odkrýt karty", "", true, true},
