@@ -11,6 +11,7 @@
 #include "desktop/framedriver.h"
 #include "desktop/gamecommands.h"
 #include "desktop/mainmenu.h"
+#include "desktop/urlopener.h"
 #include "game/gameio.h"
 #include "game/history.h"
 #include "table/table.h"
@@ -20,6 +21,7 @@ class QPushButton;
 
 namespace zolvar {
 
+class TAboutForm;
 class TBillForm;
 class THistoryForm;
 class TMainForm;
@@ -37,6 +39,8 @@ struct TDesktopParts {
     // it through these commands. Without it the menu's game commands do
     // nothing.
     std::function<std::unique_ptr<TGameCommands>(TMainForm&)> MakeGame;
+    // Opens the manual ("Manuál" and the about window's link).
+    TUrlOpener OpenUrl;
 };
 
 // The application's activity and Qt Multimedia's sound, with the device check.
@@ -67,6 +71,9 @@ class TMainForm : public QMainWindow, public TGameHost {
     std::optional<QString> Start();
     // Statistics, then settings are saved; once, when the window closes.
     void Shutdown();
+    // "Konec" asked from outside the menu (a signal): the modal windows open
+    // over the table are closed too, so that their loops end with the program.
+    void CloseFromOutside();
 
     void EnableNewAndOptions(bool enabled) override;
     void ShowTableButton(bool enabled, const std::string& caption) override;
@@ -91,6 +98,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     TQtStepTimer& GameTimer() { return *gameTimer_; }
     TBillForm& BillForm() { return *billForm_; }
     THistoryForm& HistoryForm() { return *historyForm_; }
+    TAboutForm& AboutForm() { return *aboutForm_; }
     TGameCommands* Game() const { return game_.get(); }
     const TMainMenu& Menu() const { return *menu_; }
     QPushButton& Button() const { return *button_; }
@@ -105,6 +113,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     void StartSound();
     void ConnectMenu();
     void NewCommand();
+    void ManualCommand();
 
     TDesktopParts parts_;
     TActiveDialog active_;
@@ -120,6 +129,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     QWidget* client_;
     TTableWidget* tableWidget_ = nullptr;
     QPushButton* button_;
+    TAboutForm* aboutForm_;
     THistoryForm* historyForm_;
     TBillForm* billForm_;
     bool initialized_ = false;

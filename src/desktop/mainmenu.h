@@ -7,8 +7,8 @@ class QObject;
 namespace zolvar {
 
 // The main menu, captions and shortcuts as the program shows them. The items
-// of the statistics, settings, manual and about windows and "Otevřít..." are
-// present but disabled until those windows exist.
+// of the statistics and settings windows and "Otevřít..." are present but
+// disabled until those windows exist.
 struct TMainMenu {
     explicit TMainMenu(QMenuBar& bar);
 
