@@ -1,8 +1,8 @@
 #include "desktop/stopsignals.h"
 
-#include <QSocketNotifier>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QSocketNotifier>
 
 #include <atomic>
 #include <cerrno>
