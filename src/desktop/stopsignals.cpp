@@ -6,9 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
-
-#include "common/error.h"
 
 namespace zolvar {
 
@@ -41,9 +38,11 @@ void Install(int signal, struct sigaction& old) {
 
 TStopSignals::TStopSignals(std::function<void(int signal)> onSignal)
     : onSignal_(std::move(onSignal)) {
+    // Without the sockets the signals keep their default: they end the
+    // program at once, as they would in any program.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, sockets_) != 0) {
-        throw EZolvarError(std::string("Nelze připravit zachycení signálů: ") +
-                           std::strerror(errno));
+        sockets_[0] = sockets_[1] = -1;
+        return;
     }
     notifier_ = std::make_unique<QSocketNotifier>(sockets_[1], QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { Read(); });
@@ -53,6 +52,7 @@ TStopSignals::TStopSignals(std::function<void(int signal)> onSignal)
 }
 
 TStopSignals::~TStopSignals() {
+    if (sockets_[0] < 0) return;
     sigaction(SIGTERM, &oldTerm_, nullptr);
     sigaction(SIGINT, &oldInt_, nullptr);
     writeEnd.store(-1);

@@ -13,8 +13,8 @@ namespace zolvar {
 // reach the Qt thread as a call of onSignal with the signal's number. The
 // handler itself only writes that number into a socket pair, which is all a
 // signal handler may safely do; a socket notifier reads it in the event loop.
-// One at a time: made, it installs the handlers; gone, it puts the previous
-// ones back.
+// One at a time: made, it installs the handlers (unless the system has no
+// socket pair to give); gone, it puts the previous ones back.
 class TStopSignals : public QObject {
   public:
     explicit TStopSignals(std::function<void(int signal)> onSignal);
