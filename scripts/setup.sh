@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     locales
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
-    fonts-dejavu-core kdegames-card-data-kf5 xvfb xdotool
+    fonts-dejavu-core kdegames-card-data-kf5 xvfb xdotool desktop-file-utils
     "$@"
 )
 

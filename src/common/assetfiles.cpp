@@ -11,4 +11,9 @@ std::string HiDpiFile(const std::string& name) {
     return name.substr(0, dot) + "@" + std::to_string(HiDpiScale) + "x" + name.substr(dot);
 }
 
+std::string ThemeIconFile(int size) {
+    const std::string side = std::to_string(size);
+    return "icons/hicolor/" + side + "x" + side + "/apps/zolvar.png";
+}
+
 }  // namespace zolvar

@@ -36,6 +36,17 @@ inline constexpr TKeyColor BubbleKey = {255, 255, 255};
 inline constexpr int HiDpiScale = 2;
 inline constexpr double HiDpiMinRatio = 1.5;
 
+// The program's icon. The about window shows it AboutIconSize pixels square
+// from AboutIconFile (also at the high-DPI scale). Desktop menus take it from
+// the freedesktop icon theme: the generator draws it at each ThemeIconSizes
+// into ThemeIconFile(size) of the data folder, and installing copies that
+// tree below share/.
+inline constexpr int AboutIconSize = 33;
+inline constexpr const char* AboutIconFile = "images/zolvar.png";
+inline constexpr std::array<int, 3> ThemeIconSizes = {48, 128, 256};
+// "icons/hicolor/48x48/apps/zolvar.png"
+std::string ThemeIconFile(int size);
+
 // "images/one.png" -> "images/one@2x.png": "@2x" before the extension of the
 // last path element (at its end when it has none).
 std::string HiDpiFile(const std::string& name);

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/aboutform.h"
 #include "desktop/guard.h"
 #include "desktop/mainform.h"
+#include "desktop/stopsignals.h"
 #include "settings/numbers.h"
 
 namespace {
@@ -33,15 +35,26 @@ int main(int argc, char** argv) {
     TFirstPaintLog firstPaint;
     if (std::getenv("ZOLVAR_FIRST_PAINT") != nullptr) app.installEventFilter(&firstPaint);
     QCoreApplication::setApplicationName(QStringLiteral("zolvar"));
+    // The desktop entry zolvar.desktop describes this program.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zolvar"));
+    QApplication::setWindowIcon(zolvar::ProgramIcon());
 
     // Money is shown with the user's decimal separator.
     const QString point = QLocale::system().decimalPoint();
     if (!point.isEmpty()) zolvar::SetDecimalSeparator(point.front().toLatin1());
 
     zolvar::TMainForm form(zolvar::SystemDesktopParts());
+    // Logging out or Ctrl+C ends the program as "Konec" does, from the start on.
+    bool stopped = false;
+    zolvar::TStopSignals stopSignals([&form, &stopped](int) {
+        stopped = true;
+        form.CloseFromOutside();
+    });
     if (const auto failure = form.Start()) {
         QMessageBox::critical(nullptr, QStringLiteral("Upozornění"), *failure);
     }
+    // Stopped while the start's message was shown: the window never opens.
+    if (stopped) return 0;
     form.show();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "desktop/mainform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,10 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <filesystem>
 
 #include "common/error.h"
 #include "common/paths.h"
 #include "common/random.h"
+#include "desktop/aboutform.h"
 #include "desktop/billform.h"
 #include "desktop/desktopgame.h"
 #include "desktop/guard.h"
@@ -52,6 +55,7 @@ TDesktopParts SystemDesktopParts() {
     parts.SoundDevice = TQtSoundOutput::AudioDeviceAvailable();
     parts.Sound = std::make_unique<TQtSoundOutput>(parts.SoundDevice);
     parts.MakeGame = MakeDesktopGame;
+    parts.OpenUrl = DesktopUrlOpener();
     return parts;
 }
 
@@ -93,6 +97,7 @@ TMainForm::TMainForm(TDesktopParts parts)
         if (game_) game_->TimerTimer();
     };
 
+    aboutForm_ = new TAboutForm(*this, active_, ProgramVersion(), parts_.OpenUrl);
     statsForm_ = new TStatsForm(*this);
     active_.Register(adStats, statsForm_);
     settingForm_ = new TSettingForm(*this, active_, GameSetting);
@@ -186,6 +191,14 @@ void TMainForm::Shutdown() {
     Guarded(this, [] { SaveSettings(); });
 }
 
+void TMainForm::CloseFromOutside() {
+    close();
+    // Each closed dialog ends its own loop; one that refuses to close ends this.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (!modal->close()) break;
+    }
+}
+
 void TMainForm::ConnectMenu() {
     const TMainMenu& m = *menu_;
     auto command = [this](QAction* action, auto&& body) {
@@ -218,6 +231,8 @@ void TMainForm::ConnectMenu() {
         waves_.SetEnabled(checked);
         GameSetting.SoundEnabled = checked;
     });
+    command(m.MniHelpManual, [this](bool) { ManualCommand(); });
+    command(m.MniHelpAbout, [this](bool) { aboutForm_->ShowModal(); });
 }
 
 bool TMainForm::RefusedUninitialized() {
@@ -238,6 +253,17 @@ void TMainForm::OpenCommand() {
     const QString file = AskOpenRecord(*this, OpenRecordFolder());
     if (file.isEmpty()) return;
     game_->LoadRecord(DialogPath(file));
+}
+
+void TMainForm::ManualCommand() {
+    const std::string file = ManualFile().string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        throw EZolvarError("Manuál '" + file + "' nebyl nalezen.");
+    }
+    if (parts_.OpenUrl && !parts_.OpenUrl(ManualUrl())) {
+        throw EZolvarError("Manuál '" + file + "' se nepodařilo otevřít.");
+    }
 }
 
 void TMainForm::EnableNewAndOptions(bool enabled) {

@@ -12,6 +12,7 @@
 #include "desktop/gamecommands.h"
 #include "desktop/mainmenu.h"
 #include "desktop/recorddialogs.h"
+#include "desktop/urlopener.h"
 #include "game/gameio.h"
 #include "game/history.h"
 #include "table/table.h"
@@ -21,6 +22,7 @@ class QPushButton;
 
 namespace zolvar {
 
+class TAboutForm;
 class TBillForm;
 class THistoryForm;
 class TMainForm;
@@ -40,6 +42,8 @@ struct TDesktopParts {
     // it through these commands. Without it the menu's game commands do
     // nothing.
     std::function<std::unique_ptr<TGameCommands>(TMainForm&)> MakeGame;
+    // Opens the manual ("Manuál" and the about window's link).
+    TUrlOpener OpenUrl;
 };
 
 // The application's activity and Qt Multimedia's sound, with the device check.
@@ -70,6 +74,9 @@ class TMainForm : public QMainWindow, public TGameHost {
     std::optional<QString> Start();
     // Statistics, then settings are saved; once, when the window closes.
     void Shutdown();
+    // "Konec" asked from outside the menu (a signal): the modal windows open
+    // over the table are closed too, so that their loops end with the program.
+    void CloseFromOutside();
 
     void EnableNewAndOptions(bool enabled) override;
     void ShowTableButton(bool enabled, const std::string& caption) override;
@@ -96,6 +103,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     THistoryForm& HistoryForm() { return *historyForm_; }
     TStatsForm& StatsForm() { return *statsForm_; }
     TSettingForm& SettingForm() { return *settingForm_; }
+    TAboutForm& AboutForm() { return *aboutForm_; }
     TGameCommands* Game() const { return game_.get(); }
     const TMainMenu& Menu() const { return *menu_; }
     QPushButton& Button() const { return *button_; }
@@ -116,6 +124,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     bool RefusedUninitialized();
     void NewCommand();
     void OpenCommand();
+    void ManualCommand();
 
     TDesktopParts parts_;
     TActiveDialog active_;
@@ -131,6 +140,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     QWidget* client_;
     TTableWidget* tableWidget_ = nullptr;
     QPushButton* button_;
+    TAboutForm* aboutForm_;
     THistoryForm* historyForm_;
     TStatsForm* statsForm_;
     TBillForm* billForm_;

@@ -52,8 +52,8 @@ TMainMenu::TMainMenu(QMenuBar& bar) {
     MniSettingsSound = CheckItem(settings, "MniSettingsSound", "Zvuk");
 
     QMenu& help = Menu(bar, "MnuHelp", "Nápověda");
-    MniHelpManual = Item(help, "MniHelpManual", "Manuál", Qt::Key_F1, false);
-    MniHelpAbout = Item(help, "MniHelpAbout", "O programu...", 0, false);
+    MniHelpManual = Item(help, "MniHelpManual", "Manuál", Qt::Key_F1);
+    MniHelpAbout = Item(help, "MniHelpAbout", "O programu...");
 }
 
 }  // namespace zolvar

@@ -6,9 +6,7 @@ class QObject;
 
 namespace zolvar {
 
-// The main menu, captions and shortcuts as the program shows them. The items
-// of the manual and about windows are present but disabled until those
-// windows exist.
+// The main menu, captions and shortcuts as the program shows them.
 struct TMainMenu {
     explicit TMainMenu(QMenuBar& bar);
 

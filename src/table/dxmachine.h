@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "common/assetfiles.h"
 #include "table/pictures.h"
 
 namespace zolvar {
@@ -17,18 +18,12 @@ namespace zolvar {
 // The card table: 800 x 562 pixels, origin at the top-left corner.
 inline constexpr int TableWidth = 800;
 inline constexpr int TableHeight = 562;
-inline constexpr int CardWidth = 84;
-inline constexpr int CardHeight = 136;
-inline constexpr int BubbleWidth = 218;
-inline constexpr int BubbleHeight = 96;
+// CardWidth, CardHeight, BubbleWidth, BubbleHeight and BubbleFile: common/assetfiles.h.
 // A sprite not in use waits here, far off the table (its centre point).
 inline constexpr int ParkX = -2500;
 inline constexpr int ParkY = -2500;
 inline constexpr int BubbleZ = 90;
 inline constexpr int SpriteCount = CardCount + SeatCount;
-
-// Three bubble pictures of 218 x 96 side by side, seats 1..3; in the data folder.
-inline constexpr const char* BubbleFile = "images/bubbles.png";
 
 // To the nearest integer, halves to the even neighbour.
 inline int RoundHalfEven(double value) {

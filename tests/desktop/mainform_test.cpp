@@ -122,7 +122,7 @@ TEST_F(MainFormTest, CaptionSizeAndMenu) {
           {"Obrana...", "", true, false},
           {"Pohyb peněz...", "", true, false}}},
         {"Nastavení", {{"Možnosti...", "", true, false}, {"Zvuk", "", true, true}}},
-        {"Nápověda", {{"Manuál", "F1", false, false}, {"O programu...", "", false, false}}},
+        {"Nápověda", {{"Manuál", "F1", true, false}, {"O programu...", "", true, false}}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();
     ASSERT_EQ(bar.size(), static_cast<qsizetype>(menus.size()));

@@ -1,5 +1,6 @@
 // Draws the game's pictures into <folder>/images: the card faces of both packs,
-// the card backs and the speech bubbles, each also at twice the size.
+// the card backs and the speech bubbles, each also at twice the size; and the
+// program's icon, for the about window and in the sizes of the icon theme.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include "backs.h"
 #include "bubbles.h"
 #include "common/assetfiles.h"
+#include "icon.h"
 #include "keyedpicture.h"
 #include "packone.h"
 #include "packtwo.h"
@@ -81,6 +83,10 @@ int Run(const QString& folder, const QString& deckFile) {
              return RenderKeyed(BubblePicture(i + 1), scale,
                                 [i](QPainter& p) { DrawBubbleInside(p, i + 1); });
          });
+
+    ok = ok && Save(folder, AboutIconFile, RenderIcon(AboutIconSize)) &&
+         Save(folder, HiDpiFile(AboutIconFile), RenderIcon(AboutIconSize * HiDpiScale));
+    for (int size : ThemeIconSizes) ok = ok && Save(folder, ThemeIconFile(size), RenderIcon(size));
     return ok ? 0 : 1;
 }
 
