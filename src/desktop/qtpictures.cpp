@@ -36,12 +36,7 @@ std::filesystem::path DoubleSizeFile(const std::filesystem::path& file) {
     return result;
 }
 
-std::unique_ptr<TQtPictureSheet> CutSheet(const QImage& image, int width, int height, TColor key,
-                                          int scale) {
-    const int w = width * scale;
-    const int h = height * scale;
-    if (image.isNull() || w <= 0 || h <= 0) return nullptr;
-
+QImage KeyedImage(const QImage& image, TColor key) {
     QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb keyRgb = ToQColor(key).rgb() & RGB_MASK;
     for (int y = 0; y < keyed.height(); ++y) {
@@ -51,7 +46,16 @@ std::unique_ptr<TQtPictureSheet> CutSheet(const QImage& image, int width, int he
         }
     }
     keyed.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return keyed;
+}
 
+std::unique_ptr<TQtPictureSheet> CutSheet(const QImage& image, int width, int height, TColor key,
+                                          int scale) {
+    const int w = width * scale;
+    const int h = height * scale;
+    if (image.isNull() || w <= 0 || h <= 0) return nullptr;
+
+    const QImage keyed = KeyedImage(image, key);
     std::vector<QImage> pictures;
     for (int top = 0; top + h <= keyed.height(); top += h) {
         for (int left = 0; left + w <= keyed.width(); left += w) {

@@ -36,6 +36,9 @@ class TQtPictureSheet : public TPictureSheet {
 // "images/one@2x.png".
 std::filesystem::path DoubleSizeFile(const std::filesystem::path& file);
 
+// The image with the pixels of the key colour made transparent.
+QImage KeyedImage(const QImage& image, TColor key);
+
 // The image cut row by row from the top-left into pictures of width x height
 // pixels, each times scale; pixels of the key colour become transparent.
 std::unique_ptr<TQtPictureSheet> CutSheet(const QImage& image, int width, int height, TColor key,

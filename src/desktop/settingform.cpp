@@ -221,13 +221,14 @@ void TSettingForm::ShowColor() {
 
 void TSettingForm::ShowPreview() {
     QLabel& preview = *other_->ImgPattern;
-    QPixmap picture;
-    const QString file = Text(PatternFile(edited_.Appearance).string());
-    if (!picture.load(file)) {
+    const QImage image(Text(PatternFile(edited_.Appearance).string()));
+    if (image.isNull()) {
         preview.clear();
         preview.hide();
         return;
     }
+    // Shown as on the table: the key colour around the corners is not drawn.
+    QPixmap picture = QPixmap::fromImage(KeyedImage(image, clCardKey));
     if (picture.width() > preview.width() || picture.height() > preview.height()) {
         picture = picture.scaled(preview.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }

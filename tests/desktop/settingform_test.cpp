@@ -110,6 +110,7 @@ class TRecordingLoader : public TPictureLoader {
 void WriteBack(const std::filesystem::path& file, QColor color) {
     QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
     image.fill(color);
+    image.setPixelColor(0, 0, QColor(0, 128, 0));  // a corner of the key colour
     ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "BMP"));
 }
 
@@ -533,7 +534,10 @@ TEST_F(SettingFormTest, TheBackIsChosenInAFileDialogAndPreviewed) {
     EXPECT_EQ(form.Edited().Appearance.Pattern, Path("images/other.bmp"));
     EXPECT_EQ(Str(form.Other().EditPattern->text()), Path("images/other.bmp"));
     ASSERT_FALSE(form.Other().ImgPattern->isHidden());
-    EXPECT_EQ(form.Other().ImgPattern->pixmap().toImage().pixelColor(40, 60), QColor(Qt::blue));
+    const QImage preview = form.Other().ImgPattern->pixmap().toImage();
+    EXPECT_EQ(preview.pixelColor(40, 60), QColor(Qt::blue));
+    // The key colour is left out, as on the table.
+    EXPECT_EQ(preview.pixelColor(0, 0).alpha(), 0);
 
     // Nothing chosen: the back stays.
     TOnModal<QFileDialog> cancel([](QFileDialog& dialog) { dialog.reject(); });
