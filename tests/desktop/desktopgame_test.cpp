@@ -25,6 +25,7 @@
 #include "desktop/questiondialog.h"
 #include "desktop/tablewidget.h"
 #include "desktopsupport.h"
+#include "gamewindow.h"
 #include "table/tablefakes.h"
 
 namespace zolvar {
@@ -34,54 +35,11 @@ std::string Str(const QString& text) {
     return text.toStdString();
 }
 
-constexpr int WaitMs = 60000;  // only a guard against a hand that never ends
+constexpr int WaitMs = test::GameWaitMs;
+using test::SeedForHatter;
 
-// A seed whose first hand has the given hatter: the controller draws the seat
-// before the hatter as its first number.
-std::uint64_t SeedForHatter(int hatter) {
-    for (std::uint64_t seed = 1;; ++seed) {
-        RandomSeed(seed);
-        if (NextCompass(RandomBetween(1, SeatCount)) == hatter) return seed;
-    }
-}
-
-class DesktopGameTest : public testing::Test {
+class DesktopGameTest : public test::GameWindowTest {
   protected:
-    DesktopGameTest() {
-        SetDeterministicChoice(true);
-        // No pauses between the steps; the cards still move frame by frame.
-        std::ofstream(folder.Path() / "zolvar.ini")
-            << "[Delays]\nMode=0\nTrump=0\nTalon=0\nBubble=0\nLastBubble=0\nCard=0\nTrick=0\n"
-               "[Appearance]\nAnimations=3\n";
-        test::WriteTablePictures(folder.Path());
-    }
-    ~DesktopGameTest() override { SetDeterministicChoice(false); }
-
-    void Start(std::uint64_t seed) {
-        TDesktopParts parts;
-        parts.Activity = std::make_unique<test::TFakeActivity>(true);
-        parts.Sound = std::make_unique<test::TFakeSoundOutput>();
-        parts.MakeGame = [this, seed](TMainForm& form) {
-            RandomSeed(seed);
-            auto game = std::make_unique<TDesktopGame>(form, TSeeding::Keep);
-            controller = game.get();
-            return game;
-        };
-        form = std::make_unique<TMainForm>(std::move(parts));
-        const auto failure = form->Start();
-        ASSERT_FALSE(failure) << Str(failure.value_or(QString()));
-        form->show();
-        ASSERT_NE(controller, nullptr);
-    }
-
-    TGame& Game() { return controller->Game(); }
-    TDXMachine& Machine() { return form->Table()->DXMachine; }
-
-    // Nothing moves and the last frame shows the model as it is.
-    bool AtRest() {
-        return !Machine().Animating() && Machine().LastFrame().Revision == Machine().Revision();
-    }
-
     // A point where the card lies on top, or none.
     std::optional<QPoint> PointOn(TCardNo card) {
         const TFrame& frame = Machine().LastFrame();
@@ -106,10 +64,6 @@ class DesktopGameTest : public testing::Test {
         }
         return 0;
     }
-
-    test::TProgramFolder folder;
-    std::unique_ptr<TMainForm> form;
-    TDesktopGame* controller = nullptr;
 };
 
 // Whether the pixel lies under one of the frame's labels (drawn over the
@@ -254,45 +208,70 @@ TEST_F(DesktopGameTest, AHandPlayedByClicksEndsInTheBillAndItsHistory) {
     EXPECT_EQ(history.find("Zdvih 11: "), std::string::npos) << history;
 }
 
+// Answers the windows of a demo hand: the bill is counted and cancelled (no
+// next hand), a question goes to OnQuestion (by default it is counted and
+// given its preset), a message box fails the test.
+class TDemoAnswers {
+  public:
+    TDemoAnswers() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) return;
+            if (auto* billForm = qobject_cast<TBillForm*>(modal)) {
+                ++Bills;
+                Bill = Str(billForm->Memo()->toPlainText());
+                billForm->ButtonCancel()->click();
+            } else if (auto* question = qobject_cast<TQuestionDialog*>(modal)) {
+                ++Questions;
+                // The question's own answer may run the event loop for a while.
+                timer_.stop();
+                if (OnQuestion) {
+                    OnQuestion(*question);
+                } else {
+                    question->close();
+                }
+                timer_.start();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                ADD_FAILURE() << Str(box->text());
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+
+    // The bill was shown and closed.
+    bool Billed() const { return Bills > 0 && QApplication::activeModalWidget() == nullptr; }
+
+    std::function<void(TQuestionDialog&)> OnQuestion;
+    int Questions = 0;
+    int Bills = 0;
+    std::string Bill;
+
+  private:
+    QTimer timer_;
+};
+
 TEST_F(DesktopGameTest, InDemoModeTheComputerPlaysTheHumansHandToTheBill) {
     // The human holds the hat, so the demo chooses his trump, talon and game
     // too; no question reaches the person.
     Start(SeedForHatter(HumanCompass));
-    int questions = 0, bills = 0;
-    std::string bill;
-    QTimer answers;
-    answers.setInterval(0);
-    QObject::connect(&answers, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        if (auto* billForm = qobject_cast<TBillForm*>(modal)) {
-            ++bills;
-            bill = Str(billForm->Memo()->toPlainText());
-            billForm->ButtonCancel()->click();
-        } else if (auto* question = qobject_cast<TQuestionDialog*>(modal)) {
-            ++questions;
-            question->close();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            ADD_FAILURE() << Str(box->text());
-            box->accept();
-        }
-    });
-    answers.start();
+    TDemoAnswers answers;
 
     form->Menu().MniGameAutoplay->trigger();
     EXPECT_TRUE(form->Menu().MniGameAutoplay->isChecked());
     EXPECT_TRUE(controller->AutoPlayer().Active());
     form->Menu().MniGameNew->trigger();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return bills > 0 && QApplication::activeModalWidget() == nullptr; }, WaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Billed(); }, WaitMs))
         << "state " << Game().StateName();
-    EXPECT_EQ(bills, 1);
-    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(answers.Bills, 1);
+    EXPECT_EQ(answers.Questions, 0);
     EXPECT_EQ(Game().Hatter(), HumanCompass);
     const std::string history = form->History().Text("\n");
     EXPECT_NE(history.find("Vojta zvolil trumf "), std::string::npos) << history;
-    EXPECT_NE(history.find("Zdvih 1: "), std::string::npos) << history << bill;
-    EXPECT_NE(bill.find("\n-------------------------------------\n"), std::string::npos) << bill;
+    EXPECT_NE(history.find("Zdvih 1: "), std::string::npos) << history << answers.Bill;
+    EXPECT_NE(answers.Bill.find("\n-------------------------------------\n"), std::string::npos)
+        << answers.Bill;
 
     // Off again: the next hand's questions and clicks are the person's.
     form->Menu().MniGameAutoplay->trigger();
@@ -334,54 +313,38 @@ TEST_F(DesktopGameTest, AQuestionOpenWhenTheDemoStartsIsAnsweredByThePerson) {
     Start(SeedForHatter(2));
     TAnswerLog log;
     Game().SetObserver(&log);
-    int questions = 0, bills = 0;
     bool stayedOpen = false, demoWaited = false;
     std::string personAnswered;
-    QTimer answers;
-    answers.setInterval(0);
-    QObject::connect(&answers, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        if (auto* question = qobject_cast<TQuestionDialog*>(modal)) {
-            if (questions++ > 0) {
-                question->close();
-                return;
-            }
-            answers.stop();
-            form->Menu().MniGameAutoplay->trigger();
-            LetTheDemoLook();
-            stayedOpen = question->isVisible();
-            demoWaited = !controller->AutoPlayer().Active();
-            // The person's own answer: the second button where the question
-            // offers it (a doubling, or "Špatná"), else the preset.
-            QPushButton* second = question->Button(2);
-            if (second != nullptr && second->isVisible() && second->isEnabled()) {
-                personAnswered = Str(second->text());
-                second->click();
-            } else {
-                question->close();
-            }
-            answers.start();
-        } else if (auto* billForm = qobject_cast<TBillForm*>(modal)) {
-            ++bills;
-            billForm->ButtonCancel()->click();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            ADD_FAILURE() << Str(box->text());
-            box->accept();
+    TDemoAnswers answers;
+    answers.OnQuestion = [&](TQuestionDialog& question) {
+        if (answers.Questions > 1) {
+            question.close();
+            return;
         }
-    });
-    answers.start();
+        form->Menu().MniGameAutoplay->trigger();
+        LetTheDemoLook();
+        stayedOpen = question.isVisible();
+        demoWaited = !controller->AutoPlayer().Active();
+        // The person's own answer: the second button where the question
+        // offers it (a doubling, or "Špatná"), else the preset.
+        QPushButton* second = question.Button(2);
+        if (second != nullptr && second->isVisible() && second->isEnabled()) {
+            personAnswered = Str(second->text());
+            second->click();
+        } else {
+            question.close();
+        }
+    };
 
     form->Menu().MniGameNew->trigger();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return bills > 0 && QApplication::activeModalWidget() == nullptr; }, WaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Billed(); }, WaitMs))
         << "state " << Game().StateName();
     Game().SetObserver(nullptr);
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(demoWaited);
     EXPECT_TRUE(controller->AutoPlayer().Active());
     // Only that one question reached the person.
-    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(answers.Questions, 1);
     ASSERT_FALSE(personAnswered.empty()) << "the question had no second answer";
     const std::vector<std::string> human = [&] {
         std::vector<std::string> v;
@@ -400,24 +363,7 @@ TEST_F(DesktopGameTest, ATalonHalfChosenWhenTheDemoStartsIsFinishedByThePerson) 
     Start(SeedForHatter(HumanCompass));
     TAnswerLog log;
     Game().SetObserver(&log);
-    int questions = 0, bills = 0;
-    QTimer answers;
-    answers.setInterval(0);
-    QObject::connect(&answers, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        if (auto* billForm = qobject_cast<TBillForm*>(modal)) {
-            ++bills;
-            billForm->ButtonCancel()->click();
-        } else if (auto* question = qobject_cast<TQuestionDialog*>(modal)) {
-            ++questions;
-            question->close();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            ADD_FAILURE() << Str(box->text());
-            box->accept();
-        }
-    });
-    answers.start();
+    TDemoAnswers answers;
     auto waitToClick = [&](TGameState state) {
         return QTest::qWaitFor(
             [&] { return Game().State() == state && Game().HumanClickEnabled() && AtRest(); },
@@ -468,11 +414,10 @@ TEST_F(DesktopGameTest, ATalonHalfChosenWhenTheDemoStartsIsFinishedByThePerson) 
     press();
     GameSetting.Delays.Card = 0;
     // The game question that follows the talon is already the demo's.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return bills > 0 && QApplication::activeModalWidget() == nullptr; }, WaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Billed(); }, WaitMs))
         << "state " << Game().StateName();
     Game().SetObserver(nullptr);
-    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(answers.Questions, 0);
     EXPECT_EQ(log.HumanTalon, std::make_pair(first, second));
     EXPECT_TRUE(controller->AutoPlayer().Active());
 }

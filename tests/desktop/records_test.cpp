@@ -21,6 +21,7 @@
 #include "desktop/mainmenu.h"
 #include "desktopsupport.h"
 #include "game/gamerecord.h"
+#include "gamewindow.h"
 #include "support/cardtext.h"
 #include "table/tablefakes.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int WaitMs = 60000;  // only a guard against a deal that never settles
+constexpr int WaitMs = test::GameWaitMs;
 
 std::string Str(const QString& text) {
     return text.toStdString();
@@ -70,40 +71,6 @@ const std::string OtherDeal = Codes("1A 1X 1K 1Q 1J 19 2A 2X 2K 3A 37 38") + "\r
                               Codes("17 2Q 28 29 3K 3X 4A 48 49 4X") + "\r\n" +
                               Codes("18 2J 27 3J 3Q 39 4J 4Q 4K 47");
 
-// A seed whose first hand has the given hatter: the controller draws the seat
-// before the hatter as its first number.
-std::uint64_t SeedForHatter(int hatter) {
-    for (std::uint64_t seed = 1;; ++seed) {
-        RandomSeed(seed);
-        if (NextCompass(RandomBetween(1, SeatCount)) == hatter) return seed;
-    }
-}
-
-// Answers every message box that shows, keeping what it said.
-class TMessageBoxes {
-  public:
-    struct TBox {
-        std::string Caption, Text;
-        QMessageBox::Icon Icon;
-    };
-
-    TMessageBoxes() {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) return;
-            Shown.push_back({Str(box->windowTitle()), Str(box->text()), box->icon()});
-            box->accept();
-        });
-        timer_.start();
-    }
-
-    std::vector<TBox> Shown;
-
-  private:
-    QTimer timer_;
-};
-
 // What the table holds of a deal, as the person sees it and the controller
 // keeps it.
 struct TDealView {
@@ -123,47 +90,16 @@ void PrintTo(const TDealView& view, std::ostream* out) {
     *out << ", face up [" << test::Texts(view.FaceUp) << "]";
 }
 
-class RecordsTest : public testing::Test {
+class RecordsTest : public test::GameWindowTest {
   protected:
-    RecordsTest() {
-        SetDeterministicChoice(true);
-        std::ofstream(folder.Path() / "zolvar.ini")
-            << "[Delays]\nMode=0\nTrump=0\nTalon=0\nBubble=0\nLastBubble=0\nCard=0\nTrick=0\n"
-               "[Appearance]\nAnimations=3\n";
-        test::WriteTablePictures(folder.Path());
-    }
-    ~RecordsTest() override { SetDeterministicChoice(false); }
-
     // The human holds the hat of the first hand, so that a deal waits for
     // his trump.
-    void Start() {
-        TDesktopParts parts;
-        parts.Activity = std::make_unique<test::TFakeActivity>(true);
-        parts.Sound = std::make_unique<test::TFakeSoundOutput>();
-        parts.MakeGame = [this](TMainForm& form) {
-            RandomSeed(SeedForHatter(HumanCompass));
-            auto game = std::make_unique<TDesktopGame>(form, TSeeding::Keep);
-            controller = game.get();
-            return game;
-        };
-        form = std::make_unique<TMainForm>(std::move(parts));
-        const auto failure = form->Start();
-        ASSERT_FALSE(failure) << Str(failure.value_or(QString()));
-        form->show();
-        ASSERT_NE(controller, nullptr);
-    }
+    void Start() { GameWindowTest::Start(test::SeedForHatter(HumanCompass)); }
 
     void StartAndDeal() {
         ASSERT_NO_FATAL_FAILURE(Start());
         form->Menu().MniGameNew->trigger();
         ASSERT_TRUE(Settled());
-    }
-
-    TGame& Game() { return controller->Game(); }
-    TDXMachine& Machine() { return form->Table()->DXMachine; }
-
-    bool AtRest() {
-        return !Machine().Animating() && Machine().LastFrame().Revision == Machine().Revision();
     }
 
     // The deal lies on the table waiting for the human's trump.
@@ -219,10 +155,7 @@ class RecordsTest : public testing::Test {
         PressSave();
     }
 
-    test::TProgramFolder folder;
-    std::unique_ptr<TMainForm> form;
-    TDesktopGame* controller = nullptr;
-    TMessageBoxes boxes;
+    test::TMessageLog boxes;
     std::vector<std::string> openFolders, saveFolders;
 };
 

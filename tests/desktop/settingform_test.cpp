@@ -19,6 +19,7 @@
 #include "desktop/mainform.h"
 #include "desktop/qtpictures.h"
 #include "desktopsupport.h"
+#include "gamewindow.h"
 #include "settings/numbers.h"
 #include "table/table.h"
 #include "table/tablefakes.h"
@@ -46,38 +47,6 @@ void Enter(QLineEdit* edit, const char* text) {
     edit->setText(Q(text));
     emit edit->editingFinished();
 }
-
-// Answers every message box that shows, keeping what each showed.
-class TMessageLog {
-  public:
-    struct TShown {
-        std::string Caption;
-        std::string Text;
-        QMessageBox::Icon Icon;
-    };
-
-    TMessageLog() {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) return;
-            Shown.push_back({Str(box->windowTitle()), Str(box->text()), box->icon()});
-            box->accept();
-        });
-        timer_.start();
-    }
-
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const TShown& shown : Shown) texts.push_back(shown.Text);
-        return texts;
-    }
-
-    std::vector<TShown> Shown;
-
-  private:
-    QTimer timer_;
-};
 
 // The program's decimal separator for one test, put back afterwards.
 class TSeparator {
@@ -312,7 +281,7 @@ TEST_F(SettingFormTest, AWrongNumberShowsItsMessageAndRevertsTheField) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed);
         Open();
-        TMessageLog messages;
+        test::TMessageLog messages;
         Enter(c.Field, c.Typed);
         ASSERT_EQ(messages.Shown.size(), 1u);
         EXPECT_EQ(messages.Shown[0].Caption, "Nepovolená hodnota");
@@ -326,7 +295,7 @@ TEST_F(SettingFormTest, AWrongNumberShowsItsMessageAndRevertsTheField) {
 
 TEST_F(SettingFormTest, ABadPriceRevertsOnlyThePriceAfterACreditWasKept) {
     Open();
-    TMessageLog messages;
+    test::TMessageLog messages;
     Enter(form.Players().EditCredit1, "1500");
     EXPECT_TRUE(messages.Shown.empty());
     Enter(form.Rules().EditPrice2, "hodně");
@@ -339,7 +308,7 @@ TEST_F(SettingFormTest, ABadPriceRevertsOnlyThePriceAfterACreditWasKept) {
 
 TEST_F(SettingFormTest, BothMessagesAfterOneExit) {
     Open();
-    TMessageLog messages;
+    test::TMessageLog messages;
     // Typed, not yet left: one exit checks all nine fields.
     form.Players().EditCredit2->setText(Q("abc"));
     form.Rules().EditPrice4->setText(Q("12"));
@@ -616,7 +585,7 @@ TEST_F(SettingFormTest, OKWithABackOrPackThatFailsToLoad) {
         });
         form.Other().ColorPanel->click();
 
-        TMessageLog messages;
+        test::TMessageLog messages;
         form.BtnOK()->click();
         ASSERT_EQ(messages.Shown.size(), 1u);
         EXPECT_EQ(messages.Shown[0].Caption, "Problém s grafikou");
