@@ -21,6 +21,7 @@
 #include "desktopsupport.h"
 #include "gamewindow.h"
 #include "settings/numbers.h"
+#include "support/separator.h"
 #include "table/table.h"
 #include "table/tablefakes.h"
 
@@ -48,17 +49,7 @@ void Enter(QLineEdit* edit, const char* text) {
     emit edit->editingFinished();
 }
 
-// The program's decimal separator for one test, put back afterwards.
-class TSeparator {
-  public:
-    explicit TSeparator(char separator) : old_(DecimalSeparator()) {
-        SetDecimalSeparator(separator);
-    }
-    ~TSeparator() { SetDecimalSeparator(old_); }
-
-  private:
-    char old_;
-};
+using test::TSeparator;
 
 // The real pictures, with the files asked for.
 class TRecordingLoader : public TPictureLoader {

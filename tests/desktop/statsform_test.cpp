@@ -13,6 +13,7 @@
 #include "desktop/mainform.h"
 #include "desktopsupport.h"
 #include "settings/numbers.h"
+#include "support/separator.h"
 #include "table/tablefakes.h"
 
 namespace zolvar {
@@ -24,17 +25,7 @@ std::string Str(const QString& text) {
     return text.toStdString();
 }
 
-// The program's decimal separator for one test.
-class TSeparator {
-  public:
-    explicit TSeparator(char separator) : previous_(DecimalSeparator()) {
-        SetDecimalSeparator(separator);
-    }
-    ~TSeparator() { SetDecimalSeparator(previous_); }
-
-  private:
-    char previous_;
-};
+using test::TSeparator;
 
 // The rows of a grid, cells joined by "|".
 std::vector<std::string> Rows(const QTableWidget& grid) {
