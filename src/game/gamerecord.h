@@ -15,7 +15,6 @@ namespace zolvar {
 // CR LF with no line break at the end.
 
 inline constexpr std::size_t RecordReadLimit = 1000;  // bytes read of a record
-inline constexpr const char* RecordFilter = "Zolvar (*.sav)|*.sav";
 
 // A checked record: all 32 cards once each, one seat with 12 and two with 10.
 struct TRecordDeal {
