@@ -32,13 +32,19 @@ TFrameDriver::TFrameDriver(TDXMachine& machine, QWidget& table, TActivity& activ
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
         Tick();
-        ScheduleNext();
+        if (!AtRest()) ScheduleNext();
     });
     activity_.OnChange = [this] { Update(); };
+    machine_.OnChange = [this] { Update(); };
 }
 
 TFrameDriver::~TFrameDriver() {
     activity_.OnChange = nullptr;
+    machine_.OnChange = nullptr;
+}
+
+bool TFrameDriver::AtRest() const {
+    return !machine_.Animating() && machine_.LastFrame().Revision == machine_.Revision();
 }
 
 void TFrameDriver::SetEnabled(bool enabled) {

@@ -34,7 +34,9 @@ class TApplicationActivity : public QObject, public TActivity {
 // repaint of the table when the frame changed. Movements are counted in
 // frames, so the pace is kept steady on the clock rather than following the
 // display. It runs only while enabled (the pictures are loaded) and the
-// program is the active application.
+// program is the active application, and it rests while the table stands
+// still: after a frame that shows the machine as it is with no card moving,
+// until the machine changes again.
 class TFrameDriver : public QObject {
     Q_OBJECT
 
@@ -50,6 +52,8 @@ class TFrameDriver : public QObject {
     bool Enabled() const { return enabled_; }
     // The timer is running.
     bool Running() const { return timer_.isActive(); }
+    // Nothing moves and the last frame shows the machine as it is.
+    bool AtRest() const;
 
     // One frame (the timer's tick; tests call it directly).
     void Tick();

@@ -151,6 +151,7 @@ void TDXMachine::MoveCard(int x, int y, int steps, TCardNo card) {
     if (!ValidCard(card)) return;
     cards_[Slot(card)].MoveTo(x + CardAnchorX, y + CardAnchorY, steps);
     animating_ = true;
+    if (OnChange) OnChange();
 }
 
 void TDXMachine::StopMovements() {

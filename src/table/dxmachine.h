@@ -122,6 +122,9 @@ class TDXMachine {
     // at its target. A handler may start new movements.
     std::function<void(TDXMachine&)> OnAnimationEnd;
     std::function<void(TCardNo)> OnCardClick;
+    // Called when something a frame would draw changes or a movement starts,
+    // so that a frame timer resting on an unchanged table runs again.
+    std::function<void()> OnChange;
 
     void AttachLoader(std::unique_ptr<TPictureLoader> loader);
 
@@ -176,7 +179,10 @@ class TDXMachine {
   private:
     static std::size_t Slot(TCardNo card);
     bool ValidCard(TCardNo card) const { return card >= 1 && card <= CardCount; }
-    void Touch() { ++revision_; }
+    void Touch() {
+        ++revision_;
+        if (OnChange) OnChange();
+    }
     void SetZ(TImageSprite& sprite, int z);
     std::unique_ptr<TPictureSheet> Read(const std::filesystem::path& file, int width, int height,
                                         TColor key);

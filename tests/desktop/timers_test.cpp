@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QTest>
+#include <functional>
 
 #include "common/error.h"
 #include "desktop/framedriver.h"
@@ -60,6 +61,9 @@ TEST_F(FrameDriverTest, RunsOnlyWhileEnabledAndTheProgramIsActive) {
 }
 
 TEST_F(FrameDriverTest, FramesStopWhileAnotherProgramHasTheFocus) {
+    // A long movement, so that the table never rests meanwhile.
+    machine.PlaceCard(100, 100, 1, true, 5);
+    machine.MoveCard(400, 100, 6000, 5);
     driver.SetEnabled(true);
     activity.Set(true);
     EXPECT_TRUE(QTest::qWaitFor([this] { return machine.LastFrame().Number >= 3; }));
@@ -69,6 +73,48 @@ TEST_F(FrameDriverTest, FramesStopWhileAnotherProgramHasTheFocus) {
     EXPECT_EQ(machine.LastFrame().Number, frames);
     activity.Set(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return machine.LastFrame().Number > frames; }));
+}
+
+TEST_F(FrameDriverTest, TheTimerRestsOnAStillTableAndRunsAgainWhenItChanges) {
+    driver.SetEnabled(true);
+    activity.Set(true);
+    auto rests = [this] { return QTest::qWaitFor([this] { return !driver.Running(); }); };
+    ASSERT_TRUE(rests());
+    EXPECT_TRUE(driver.AtRest());
+    const auto frames = machine.LastFrame().Number;
+    QTest::qWait(100);
+    EXPECT_EQ(machine.LastFrame().Number, frames);
+
+    struct TCase {
+        const char* What;
+        std::function<void()> Change;
+        std::uint64_t AtLeastFrames;
+    };
+    const TCase cases[] = {
+        {"a label", [this] { machine.SetLabel(0, 0, machine.AddLabel(), "Re!", clYellow, 12, 0); },
+         1},
+        {"a card laid", [this] { machine.PlaceCard(100, 100, 1, true, 7); }, 1},
+        // The movement runs to its end before the timer rests.
+        {"a movement", [this] { machine.MoveCard(300, 100, 20, 7); }, 20},
+        {"the colour", [this] { machine.SetBackColor(0x800000); }, 1},
+    };
+    for (const TCase& c : cases) {
+        const auto before = machine.LastFrame().Number;
+        c.Change();
+        EXPECT_TRUE(driver.Running()) << c.What;
+        ASSERT_TRUE(rests()) << c.What;
+        EXPECT_TRUE(driver.AtRest()) << c.What;
+        EXPECT_GE(machine.LastFrame().Number - before, c.AtLeastFrames) << c.What;
+    }
+    EXPECT_EQ(machine.CardSprite(7).X, 300 + CardWidth / 2);  // sprites keep their centres
+
+    // A change while another program has the focus waits for the focus.
+    activity.Set(false);
+    machine.PlaceCard(200, 200, 1, true, 8);
+    EXPECT_FALSE(driver.Running());
+    activity.Set(true);
+    EXPECT_TRUE(rests());
+    EXPECT_TRUE(driver.AtRest());
 }
 
 TEST_F(FrameDriverTest, OnlyAChangedFrameIsPainted) {
