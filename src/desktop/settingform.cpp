@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -104,7 +105,8 @@ void TSettingForm::Connect() {
     for (QLineEdit* money : {players_->EditCredit1, players_->EditCredit2, players_->EditCredit3,
                              rules_->EditPrice1, rules_->EditPrice2, rules_->EditPrice3,
                              rules_->EditPrice4, rules_->EditPrice5, rules_->EditPrice6}) {
-        connect(money, &QLineEdit::editingFinished, this, &TSettingForm::MoneyExit);
+        connect(money, &QLineEdit::editingFinished, this, [this] { MoneyExit(); });
+        money->installEventFilter(this);
     }
     connect(players_->Button1, &QPushButton::clicked, this, &TSettingForm::Button1Click);
 
@@ -244,9 +246,18 @@ void TSettingForm::NamesExit() {
     ShowValues();
 }
 
-void TSettingForm::MoneyExit() {
-    if (showing_ || checkingMoney_) return;
+bool TSettingForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !MoneyExit()) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TSettingForm::MoneyExit() {
+    if (showing_ || checkingMoney_) return true;
     checkingMoney_ = true;
+    bool accepted = true;
     const TGameSetting backup = edited_;
     try {
         edited_.Credits[1] = StrToFloatTolerant(Str(*players_->EditCredit1));
@@ -255,6 +266,7 @@ void TSettingForm::MoneyExit() {
         edited_.PriceBasis = StrToFloatTolerant(Str(*rules_->EditPrice1));
     } catch (const EZolvarError&) {
         edited_ = backup;
+        accepted = false;
         BadValue(this, QMessageBox::Critical, DecimalFormatMessage);
     }
     try {
@@ -265,10 +277,12 @@ void TSettingForm::MoneyExit() {
         edited_.PriceOfQuiet7 = StrToIntStrict(Str(*rules_->EditPrice6));
     } catch (const EZolvarError&) {
         edited_ = backup;
+        accepted = false;
         BadValue(this, QMessageBox::NoIcon, IntegerFormatMessage);
     }
     ShowValues();
     checkingMoney_ = false;
+    return accepted;
 }
 
 void TSettingForm::Button1Click() {

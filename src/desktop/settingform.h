@@ -46,6 +46,9 @@ class TSettingForm : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Enter in a money field with a wrong value brings its message and keeps
+    // the dialog open instead of pressing OK.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Connect();
@@ -54,7 +57,8 @@ class TSettingForm : public QDialog {
     void ShowColor();
     void ShowPreview();
     void NamesExit();
-    void MoneyExit();
+    // False when a message was shown.
+    bool MoneyExit();
     void Button1Click();
     void ShufflingClick(int id);
     void UpDownShuffleClick();

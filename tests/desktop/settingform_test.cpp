@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "desktop/mainform.h"
@@ -316,6 +317,25 @@ TEST_F(SettingFormTest, BothMessagesAfterOneExit) {
     Enter(form.Rules().EditPrice3, "6");
     EXPECT_EQ(form.Edited().PriceOfBetl, 6);
     EXPECT_EQ(form.Edited().Credits[2], 1000);
+}
+
+TEST_F(SettingFormTest, EnterOnAWrongValueKeepsTheDialogOpen) {
+    Open();
+    test::TMessageLog messages;
+    QLineEdit* credit = form.Players().EditCredit1;
+    credit->setFocus();
+    credit->setText(Q("abc"));
+    QTest::keyClick(credit, Qt::Key_Return);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{DecimalFormatMessage});
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Str(credit->text()), "1000");
+
+    // A right value: Enter presses OK.
+    credit->setText(Q("1500"));
+    QTest::keyClick(credit, Qt::Key_Return);
+    EXPECT_EQ(messages.Shown.size(), 1u);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(GameSetting.Credits[1], 1500);
 }
 
 TEST_F(SettingFormTest, AlignTo1000SetsAllThreeCredits) {
