@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "desktop/aboutform.h"
+#include "desktop/commandline.h"
 #include "desktop/guard.h"
 #include "desktop/mainform.h"
 #include "desktop/stopsignals.h"
@@ -31,7 +32,19 @@ class TFirstPaintLog : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Answered without a display.
+    if (zolvar::AsksForHelpOrVersion(argc, argv)) {
+        const auto line = zolvar::ParseCommandLine({argv + 1, argv + argc});
+        std::fputs(line.Text.c_str(), stdout);
+        return 0;
+    }
     zolvar::TGuardedApplication app(argc, argv);
+    // Qt has taken its own options out of argv.
+    const auto line = zolvar::ParseCommandLine({argv + 1, argv + argc});
+    if (line.Action == zolvar::TCommandLine::Wrong) {
+        std::fputs(line.Text.c_str(), stderr);
+        return 2;
+    }
     TFirstPaintLog firstPaint;
     if (std::getenv("ZOLVAR_FIRST_PAINT") != nullptr) app.installEventFilter(&firstPaint);
     QCoreApplication::setApplicationName(QStringLiteral("zolvar"));
