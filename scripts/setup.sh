@@ -9,7 +9,7 @@ packages=(
     g++ make cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     locales
-    qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-dejavu-core kdegames-card-data-kf5 xvfb xdotool desktop-file-utils
     "$@"
 )

@@ -21,8 +21,8 @@ class TDesktopGame : public TGameCommands, private TQuestions {
     explicit TDesktopGame(TMainForm& form, TSeeding seeding = TSeeding::FromClock);
 
     void New() override { game_.New(); }
-    void ShowCards() override { game_.ShowCards(); }
-    void FindBestMove() override { game_.FindBestMove(); }
+    void LayDown() override { game_.LayDown(); }
+    void Hint() override { game_.Hint(); }
     void HumanButtonClick() override { game_.HumanButtonClick(); }
     void TimerTimer() override { game_.TimerTimer(); }
     void LoadRecord(const std::filesystem::path& file) override { game_.LoadRecord(file); }

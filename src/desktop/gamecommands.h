@@ -14,8 +14,10 @@ class TGameCommands {
     virtual ~TGameCommands() = default;
 
     virtual void New() = 0;
-    virtual void ShowCards() = 0;
-    virtual void FindBestMove() = 0;
+    // "Vyložit karty": lays the declarer's cards down, or tells why not.
+    virtual void LayDown() = 0;
+    // "Najít tah": shows the card the computer would lay for the seat on turn.
+    virtual void Hint() = 0;
     virtual void HumanButtonClick() = 0;
     virtual void TimerTimer() = 0;
     // The computer plays the human's seat from the next question or click on.

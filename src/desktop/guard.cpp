@@ -1,5 +1,7 @@
 #include "desktop/guard.h"
 
+#include "desktop/czechtexts.h"
+
 #include <QMessageBox>
 #include <QWidget>
 
@@ -21,7 +23,8 @@ void ShowError(QWidget* parent, const QString& text) {
         QWidget* root = parent;
         while (root != nullptr && root->parentWidget() != nullptr) root = root->parentWidget();
         const QString caption = root != nullptr ? root->windowTitle() : QString();
-        QMessageBox::critical(parent != nullptr ? parent->window() : nullptr, caption, text);
+        ShowMessage(parent != nullptr ? parent->window() : nullptr, QMessageBox::Critical, caption,
+                    text);
     } catch (...) {
         // Nothing more can be shown; the program goes on.
     }

@@ -17,8 +17,7 @@ THistoryForm::THistoryForm(QWidget& mainWindow, const THandHistory& history)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowMinMaxButtonsHint),
       main_(mainWindow),
-      history_(history),
-      saveFolder_(SaveRecordFolder()) {
+      history_(history) {
     setWindowTitle(QStringLiteral("Průběh hry"));
     setFixedSize(409, 424);
 
@@ -53,7 +52,7 @@ void THistoryForm::Refresh() {
 
 void THistoryForm::Save() {
     if (!OnSave) return;
-    const QString name = AskSaveName(*this, saveFolder_);
+    const QString name = AskSaveName(*this, RecordFolder());
     if (name.isEmpty()) return;
     OnSave(DialogPath(name).string());
 }

@@ -30,8 +30,8 @@ class THistoryForm : public QDialog {
     QPushButton* Button1() const { return saveButton_; }
     QPushButton* BitBtn1() const { return okButton_; }
 
-    // "Uložit" asks for the name in this dialog; the folder it starts in is
-    // the records' folder when that existed as the window was made.
+    // "Uložit" asks for the name in this dialog, starting in the records'
+    // folder.
     TFileDialog AskSaveName = AskRecordToSave;
     // Writes the deal's record under the name chosen; errors are shown.
     std::function<void(const std::string& fileName)> OnSave;
@@ -42,7 +42,6 @@ class THistoryForm : public QDialog {
     QWidget& main_;
     const THandHistory& history_;
     std::string shown_;
-    QString saveFolder_;
     QPlainTextEdit* memo_;
     QPushButton* saveButton_;
     QPushButton* okButton_;

@@ -8,6 +8,7 @@
 
 #include "desktop/aboutform.h"
 #include "desktop/commandline.h"
+#include "desktop/czechtexts.h"
 #include "desktop/guard.h"
 #include "desktop/mainform.h"
 #include "desktop/stopsignals.h"
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
     TFirstPaintLog firstPaint;
     if (std::getenv("ZOLVAR_FIRST_PAINT") != nullptr) app.installEventFilter(&firstPaint);
     QCoreApplication::setApplicationName(QStringLiteral("zolvar"));
+    // Qt's own buttons and dialogs speak Czech like the rest; without the
+    // translation the program's message boxes still do.
+    zolvar::InstallQtCzech(app);
     // The desktop entry zolvar.desktop describes this program.
     QGuiApplication::setDesktopFileName(QStringLiteral("zolvar"));
     QApplication::setWindowIcon(zolvar::ProgramIcon());
@@ -64,7 +68,7 @@ int main(int argc, char** argv) {
         form.CloseFromOutside();
     });
     if (const auto failure = form.Start()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Upozornění"), *failure);
+        zolvar::ShowMessage(nullptr, QMessageBox::Critical, QStringLiteral("Upozornění"), *failure);
     }
     // Stopped while the start's message was shown: the window never opens.
     if (stopped) return 0;

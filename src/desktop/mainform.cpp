@@ -18,6 +18,7 @@
 #include "common/random.h"
 #include "desktop/aboutform.h"
 #include "desktop/billform.h"
+#include "desktop/czechtexts.h"
 #include "desktop/desktopgame.h"
 #include "desktop/guard.h"
 #include "desktop/historyform.h"
@@ -129,7 +130,11 @@ std::optional<QString> TMainForm::Start() {
 }
 
 void TMainForm::StartSteps() {
-    LoadSettings();
+    try {
+        LoadSettings();
+    } catch (const ESettingsValues& e) {
+        throw EZolvarError(std::string(e.what()) + "\n" + SettingsKeptAfterOk);
+    }
     StartMoneyLog();
     statsLoaded_ = true;
     LoadStatsReported(this);
@@ -172,6 +177,7 @@ void TMainForm::StartSound() {
         auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(),
                                     QString::fromUtf8(NoSoundMessage), QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("NoSoundMessage"));
+        CzechButtons(*box);
         box->setWindowModality(Qt::NonModal);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();
@@ -208,10 +214,10 @@ void TMainForm::ConnectMenu() {
     command(m.MniGameNew, [this](bool) { NewCommand(); });
     command(m.MniGameOpen, [this](bool) { OpenCommand(); });
     command(m.MniGameShow, [this](bool) {
-        if (game_) game_->ShowCards();
+        if (game_) game_->LayDown();
     });
     command(m.MniGameHint, [this](bool) {
-        if (game_) game_->FindBestMove();
+        if (game_) game_->Hint();
     });
     command(m.MniGameFaces, [this](bool checked) {
         if (table_) table_->DXMachine.SetShowAllFaces(checked);
@@ -226,7 +232,9 @@ void TMainForm::ConnectMenu() {
     });
     command(m.MniStatsDefence, [this](bool) { statsForm_->ShowDefence(); });
     command(m.MniStatsMoney, [this](bool) { statsForm_->ShowMoney(); });
-    command(m.MniSettingsOptions, [this](bool) { settingForm_->ShowModal(); });
+    command(m.MniSettingsOptions, [this](bool) {
+        if (settingForm_->ShowModal()) ConfirmSettings();
+    });
     command(m.MniSettingsSound, [this](bool checked) {
         waves_.SetEnabled(checked);
         GameSetting.SoundEnabled = checked;
@@ -237,8 +245,8 @@ void TMainForm::ConnectMenu() {
 
 bool TMainForm::RefusedUninitialized() {
     if (initialized_) return false;
-    QMessageBox::critical(this, QStringLiteral("Upozornění"),
-                          QString::fromUtf8(NotInitializedMessage));
+    ShowMessage(this, QMessageBox::Critical, QStringLiteral("Upozornění"),
+                QString::fromUtf8(NotInitializedMessage));
     return true;
 }
 
@@ -250,7 +258,7 @@ void TMainForm::NewCommand() {
 void TMainForm::OpenCommand() {
     // After a failed start there is no table to deal on: refused as "Nová" is.
     if (RefusedUninitialized() || !game_) return;
-    const QString file = AskOpenRecord(*this, OpenRecordFolder());
+    const QString file = AskOpenRecord(*this, RecordFolder());
     if (file.isEmpty()) return;
     game_->LoadRecord(DialogPath(file));
 }
@@ -283,11 +291,11 @@ void TMainForm::HideTableButton() {
 }
 
 void TMainForm::ShowHint(const std::string& text) {
-    QMessageBox::information(this, QStringLiteral("Nejlepší tah"), Text(text));
+    ShowMessage(this, QMessageBox::Information, QStringLiteral("Nejlepší tah"), Text(text));
 }
 
 void TMainForm::ShowError(const std::string& text, const std::string& caption) {
-    QMessageBox::critical(this, Text(caption), Text(text));
+    ShowMessage(this, QMessageBox::Critical, Text(caption), Text(text));
 }
 
 void TMainForm::ProcessPendingAndPause() {

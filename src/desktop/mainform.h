@@ -55,6 +55,9 @@ QPoint CentredPosition(QSize screen);
 inline constexpr const char* StartFailurePrefix = "Nastaly problémy při inicializaci programu:\r\n";
 inline constexpr const char* NoSoundMessage =
     "Nelze inicializovat zvuk (DXSound.Initialize failed).";
+// Added to the message of a settings file with wrong values.
+inline constexpr const char* SettingsKeptAfterOk =
+    "Změny nastavení se uloží, teprve až je potvrdíte tlačítkem OK v okně „Možnosti...“.";
 inline constexpr const char* NotInitializedMessage =
     "Nelze pokračovat, program není správně inicializován";
 

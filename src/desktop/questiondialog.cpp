@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace zolvar {
@@ -107,6 +108,14 @@ int TQuestionDialog::Run() {
     Place();
     exec();
     return tag_;
+}
+
+void TQuestionDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool TQuestionDialog::event(QEvent* event) {

@@ -16,8 +16,9 @@ namespace zolvar {
 QFont QuestionButtonFont();
 
 // A question to the human: a row of buttons over the bottom middle of the
-// table. A button stores its tag and closes the dialog; closed any other way
-// the dialog answers the preset tag. It sits at a fixed offset from the main
+// table. A button stores its tag and closes the dialog; Escape does nothing,
+// and closed any other way (the program ending) the dialog answers the preset
+// tag. It sits at a fixed offset from the main
 // window's top-left corner, taken again whenever it is activated, and its
 // first button then has the focus.
 class TQuestionDialog : public QDialog {
@@ -50,6 +51,8 @@ class TQuestionDialog : public QDialog {
     void SetGeometry(QPoint offset, int width);
 
     bool event(QEvent* event) override;
+    // Escape answers nothing: a question is answered by one of its buttons.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Place();

@@ -34,20 +34,15 @@ QString AskRecordToSave(QWidget& parent, const QString& folder) {
     return Ask(parent, QStringLiteral("Uložit"), folder, QFileDialog::AcceptSave);
 }
 
-QString OpenRecordFolder() {
+QString RecordFolder() {
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::absolute(HistoryDir(), ec);
     if (ec) return {};
+    std::filesystem::create_directories(folder, ec);
     while (!std::filesystem::is_directory(folder, ec) && folder.has_relative_path()) {
         folder = folder.parent_path();
     }
     return FolderText(folder);
-}
-
-QString SaveRecordFolder() {
-    std::error_code ec;
-    const std::filesystem::path folder = HistoryDir();
-    return std::filesystem::is_directory(folder, ec) ? FolderText(folder) : QString();
 }
 
 std::filesystem::path DialogPath(const QString& file) {

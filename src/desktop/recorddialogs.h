@@ -22,12 +22,10 @@ using TFileDialog = std::function<QString(QWidget& parent, const QString& folder
 QString AskRecordToOpen(QWidget& parent, const QString& folder);
 QString AskRecordToSave(QWidget& parent, const QString& folder);
 
-// The open dialog's folder: the records' folder, or while it does not exist
-// yet, the nearest folder above it that does.
-QString OpenRecordFolder();
-// The save dialog's folder: the records' folder when it exists now, else
-// empty.
-QString SaveRecordFolder();
+// The folder both dialogs start in, every time: the records' folder, made
+// when missing (or, when it cannot be made, the nearest folder above it), so
+// that the folder another file dialog visited last does not take over.
+QString RecordFolder();
 
 // A name from a file dialog as the file system spells it.
 std::filesystem::path DialogPath(const QString& file);

@@ -21,6 +21,7 @@
 
 #include "common/error.h"
 #include "common/paths.h"
+#include "desktop/czechtexts.h"
 #include "desktop/historyform.h"
 #include "desktop/qtpictures.h"
 #include "settings/numbers.h"
@@ -59,6 +60,7 @@ void Check(QButtonGroup& group, int id) {
 
 void BadValue(QWidget* parent, QMessageBox::Icon icon, const char* text) {
     QMessageBox box(icon, Utf8(BadValueCaption), Utf8(text), QMessageBox::Ok, parent);
+    CzechButtons(box);
     box.exec();
 }
 
@@ -135,10 +137,10 @@ void TSettingForm::Connect() {
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TSettingForm::ShowModal() {
+bool TSettingForm::ShowModal() {
     TActiveDialog::TScope scope(active_, adSettings);
     CentreOn(*this, main_);
-    exec();
+    return exec() == QDialog::Accepted;
 }
 
 void TSettingForm::showEvent(QShowEvent* event) {
@@ -149,6 +151,9 @@ void TSettingForm::showEvent(QShowEvent* event) {
 
 void TSettingForm::FormActivate() {
     edited_ = setting_;
+    // A field left half-typed by a cancelled showing is not checked when the
+    // first page takes the focus from it; it is filled anew below.
+    showing_ = true;
     pages_->setCurrentIndex(0);
     const TGameSetting& e = edited_;
     const auto pick = [](int value, int last) { return value >= 0 && value < last ? value : last; };
@@ -254,8 +259,14 @@ bool TSettingForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void TSettingForm::reject() {
+    rejecting_ = true;
+    QDialog::reject();
+    rejecting_ = false;
+}
+
 bool TSettingForm::MoneyExit() {
-    if (showing_ || checkingMoney_) return true;
+    if (showing_ || checkingMoney_ || rejecting_) return true;
     checkingMoney_ = true;
     bool accepted = true;
     const TGameSetting backup = edited_;
@@ -395,7 +406,7 @@ void TSettingForm::BtnOKClick() {
 }
 
 void TSettingForm::GraphicsProblem(const std::string& message) {
-    QMessageBox::critical(this, Utf8(GraphicsProblemCaption), Text(message));
+    ShowMessage(this, QMessageBox::Critical, Utf8(GraphicsProblemCaption), Text(message));
     reject();
 }
 

@@ -31,8 +31,9 @@ class TSettingForm : public QDialog {
     // The table whose colour and pictures OK changes; without one OK only
     // stores the record.
     void AttachTable(TTable* table) { table_ = table; }
-    // Modal, centred on the main window, while ActiveDialog is 4.
-    void ShowModal();
+    // Modal, centred on the main window, while ActiveDialog is 4; true when
+    // the user confirmed it with OK.
+    bool ShowModal();
 
     const TGameSetting& Edited() const { return edited_; }
 
@@ -49,6 +50,9 @@ class TSettingForm : public QDialog {
     // Enter in a money field with a wrong value brings its message and keeps
     // the dialog open instead of pressing OK.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // "Zrušit" and Escape: a field being typed in is left unchecked, since
+    // its value is dropped with the rest.
+    void reject() override;
 
   private:
     void Connect();
@@ -82,6 +86,8 @@ class TSettingForm : public QDialog {
     // A message of MoneyExit takes the focus, which makes a field finish its
     // editing once more.
     bool checkingMoney_ = false;
+    // Set while the dialog closes unconfirmed.
+    bool rejecting_ = false;
 
     QTabWidget* pages_;
     TPlayersPage* players_;

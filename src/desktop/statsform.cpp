@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <utility>
 
+#include "desktop/czechtexts.h"
 #include "desktop/historyform.h"
 #include "settings/gamesetting.h"
 #include "settings/gamestats.h"
@@ -204,6 +205,7 @@ void TStatsForm::AskAndReset() {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Vynulovat?"),
                     QStringLiteral("Opravdu chcete vynulovat statistiku?"),
                     QMessageBox::Yes | QMessageBox::No, this);
+    CzechButtons(box);
     if (box.exec() == QMessageBox::Yes) GameStats = TGameStats{};
     Refresh();
 }

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "desktop/czechtexts.h"
 #include "settings/statsfile.h"
 
 namespace zolvar {
@@ -12,6 +13,7 @@ void Show(QWidget* parent, const std::optional<TStatsMessage>& message) {
     if (!message) return;
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(message->Caption),
                     QString::fromStdString(message->Text), QMessageBox::Ok, parent);
+    CzechButtons(box);
     box.setInformativeText(QString::fromStdString(message->Detail));
     box.exec();
 }

@@ -101,7 +101,7 @@ void ReadSettings(const TIniFile& ini, TGameSetting& setting, const std::string&
     if (problems.empty()) return;
     std::string message = "Soubor nastavení '" + fileName + "' obsahuje chybné hodnoty:";
     for (const auto& p : problems) message += "\n" + p;
-    throw EZolvarError(message);
+    throw ESettingsValues(message);
 }
 
 void WriteSettings(TIniFile& ini, const TGameSetting& setting) {
@@ -133,6 +133,10 @@ void LoadSettings() {
         settingsLoadFailed = true;
         throw;
     }
+}
+
+void ConfirmSettings() {
+    settingsLoadFailed = false;
 }
 
 bool SaveSettings() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/error.h"
 #include "settings/gamesetting.h"
 #include "settings/inifile.h"
 
@@ -15,10 +16,16 @@ namespace zolvar {
 // ProgramPaths().ConfigDir / "zolvar.ini".
 std::filesystem::path SettingsFile();
 
+// Values of the settings file that are not numbers where numbers belong.
+class ESettingsValues : public EZolvarError {
+  public:
+    using EZolvarError::EZolvarError;
+};
+
 // Starts from the defaults; a missing section or key keeps its default. Every
 // key is read, and one that is empty or malformed for a number keeps its
-// default too; when there were such keys, EZolvarError names the file and each
-// of them after everything else has been read.
+// default too; when there were such keys, ESettingsValues names the file and
+// each of them after everything else has been read.
 void ReadSettings(const TIniFile& ini, TGameSetting& setting, const std::string& fileName);
 void WriteSettings(TIniFile& ini, const TGameSetting& setting);
 
@@ -33,7 +40,10 @@ void SaveSettings(const TGameSetting& setting, const std::filesystem::path& file
 // GameSetting and SettingsFile(). After a LoadSettings that failed the file is
 // left alone: SaveSettings writes nothing and answers false, so the user's
 // file is never replaced by a record that was not completely loaded.
+// The user has confirmed a whole record of his own (the settings dialog's
+// OK): it is saved again even after a load that failed.
 void LoadSettings();
 bool SaveSettings();
+void ConfirmSettings();
 
 }  // namespace zolvar

@@ -75,8 +75,8 @@ class TFakeActivity : public TActivity {
 class TFakeCommands : public TGameCommands {
   public:
     void New() override { Calls.push_back("New"); }
-    void ShowCards() override { Calls.push_back("ShowCards"); }
-    void FindBestMove() override { Calls.push_back("FindBestMove"); }
+    void LayDown() override { Calls.push_back("LayDown"); }
+    void Hint() override { Calls.push_back("Hint"); }
     void HumanButtonClick() override { Calls.push_back("HumanButtonClick"); }
     void TimerTimer() override { Calls.push_back("TimerTimer"); }
     void SetAutoplay(bool on) override { Calls.push_back(on ? "Autoplay on" : "Autoplay off"); }

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <fstream>
 #include <sstream>
@@ -210,6 +211,46 @@ TEST_F(MainFormTest, BrokenSettingsStopTheStartAndNothingIsWrittenOver) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "stats/defence.ini"));
 }
 
+// After the message the person may mend the settings in "Možnosti...": once
+// he confirms them with OK they are his and saved at exit; cancelled, the
+// damaged file stays.
+TEST_F(MainFormTest, BrokenSettingsAreSavedOnceConfirmedInOptions) {
+    const std::string settings = "[Money]\nPriceBasis=abc\n";
+    test::WriteTablePictures(folder.Path());
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed ? "OK" : "Zrušit");
+        std::ofstream(folder.Path() / "zolvar.ini", std::ios::trunc) << settings;
+        auto form = Make();
+        const auto failure = form->Start();
+        ASSERT_TRUE(failure);
+        EXPECT_NE(Str(*failure).find("PriceBasis"), std::string::npos);
+        const std::string advice = std::string("\n") + SettingsKeptAfterOk;
+        EXPECT_EQ(Str(*failure).substr(Str(*failure).size() - advice.size()), advice);
+
+        test::TOnModal<QDialog> answer([&](QDialog& dialog) {
+            auto fields = dialog.findChildren<QLineEdit*>(QStringLiteral("EditName3"));
+            ASSERT_EQ(fields.size(), 1);
+            fields.front()->setText(QStringLiteral("Honza"));
+            emit fields.front()->editingFinished();
+            dialog.findChild<QPushButton*>(confirmed ? "BtnOK" : "BtnCancel")->click();
+        });
+        form->Menu().MniSettingsOptions->trigger();
+        EXPECT_EQ(answer.Runs, 1);
+        form->close();
+
+        const std::string saved = FileText(folder.Path() / "zolvar.ini");
+        if (!confirmed) {
+            EXPECT_EQ(saved, settings);
+            continue;
+        }
+        EXPECT_NE(saved.find("Name3=Honza\r\n"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("abc"), std::string::npos) << saved;
+        // The next start reads it without a word.
+        auto next = Started();
+        EXPECT_EQ(GameSetting.Names[3], "Honza");
+    }
+}
+
 TEST_F(MainFormTest, WithoutASoundDeviceOneMessageThatDoesNotBlock) {
     std::filesystem::create_directories(folder.Path() / "wav");
     test::WriteWave(folder.Path() / "wav/karta1.wav");
@@ -256,7 +297,7 @@ TEST_F(MainFormTest, CommandsReachTheController) {
     form->ShowTableButton(true, "Talon");
     form->Button().click();
     EXPECT_EQ(game->Calls,
-              (std::vector<std::string>{"New", "ShowCards", "FindBestMove", "Autoplay on",
+              (std::vector<std::string>{"New", "LayDown", "Hint", "Autoplay on",
                                         "Autoplay off", "TimerTimer", "HumanButtonClick"}));
 
     menu.MniGameFaces->trigger();

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "desktop/czechtexts.h"
+
 namespace {
 
 class TQtEnvironment : public testing::Environment {
@@ -12,6 +14,8 @@ class TQtEnvironment : public testing::Environment {
     void SetUp() override {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        // Qt's own texts in Czech, as the program has them.
+        zolvar::InstallQtCzech(*app_);
     }
     void TearDown() override { app_.reset(); }
 

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -387,6 +389,54 @@ TEST_F(QuestionsTest, FlekBadAnswers) {
         EXPECT_EQ(got.Flek, c.Flek) << c.Button;
         EXPECT_EQ(got.TakeDurch, c.TakeDurch) << c.Button;
         EXPECT_EQ(openNumber, adFlekBad);
+    }
+}
+
+// A stray Escape must not announce anything: the dialog stays open and the
+// button pressed after it answers. The button is never the preset one, which
+// an Escape taken for an answer would have given.
+TEST_F(QuestionsTest, EscapeAnswersNothing) {
+    struct TCase {
+        const char* Name;
+        std::function<std::string()> Ask;
+        int Button;
+        std::string Expected;
+    };
+    const TCase cases[] = {
+        {"suit", [&] { return std::to_string(questions.AskSuit()); }, 2, "0"},
+        {"good",
+         [&] {
+             bool pay = false;
+             return std::to_string(questions.AskGood(pay)) + (pay ? " pay" : "");
+         },
+         2, "2"},
+        {"bad", [&] { return std::to_string(questions.AskBad()); }, 2, "6"},
+        {"flek",
+         [&] {
+             const TFlekAnswer a = questions.AskFlek(Mode(gmGame), Flek(1, 0), false, true);
+             return std::to_string(a.FlekGame);
+         },
+         2, "1"},
+        {"flek of a bad game",
+         [&] {
+             const TFlekBadAnswer a = questions.AskFlekBad(Mode(gmBetl), Flek(1, 0), true);
+             return std::to_string(a.Flek) + std::to_string(a.TakeDurch);
+         },
+         3, "01"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool openAfterEscape = false;
+        TOnModal<TQuestionDialog> answer([&](TQuestionDialog& dialog) {
+            QWidget* focused = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+            QTest::keyClick(focused, Qt::Key_Escape);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            openAfterEscape = dialog.isVisible();
+            dialog.Button(c.Button)->click();
+        });
+        EXPECT_EQ(c.Ask(), c.Expected);
+        EXPECT_EQ(answer.Runs, 1);
+        EXPECT_TRUE(openAfterEscape);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "desktop/historyform.h"
 #include "desktop/mainform.h"
 #include "desktop/mainmenu.h"
+#include "desktop/settingform.h"
 #include "desktopsupport.h"
 #include "game/gamerecord.h"
 #include "gamewindow.h"
@@ -252,11 +254,13 @@ TEST_F(RecordsTest, CancellingEitherDialogChangesNothing) {
     // A name that slipped through empty would be written in the current folder.
     const fs::path current = fs::current_path();
     fs::current_path(folder.Path());
-    const auto files = FileNames(folder.Path());
+    auto files = FileNames(folder.Path());
 
     Open(QString());
     SaveFromHistory(QString());
     fs::current_path(current);
+    // Opening either dialog made the records' folder, and only that.
+    files.insert(HistoryDir().filename().string());
     EXPECT_EQ(openFolders.size(), 1u);
     EXPECT_EQ(saveFolders.size(), 1u);
     EXPECT_TRUE(AtRest());
@@ -294,25 +298,67 @@ TEST_F(RecordsTest, AnUnwritableTargetIsShownAndNothingIsWritten) {
     }
 }
 
-TEST_F(RecordsTest, TheDialogsStartInTheRecordsFolder) {
-    // Before any record is saved the folder is missing: opening starts in the
-    // nearest folder there is, saving where the dialog itself chooses.
+TEST_F(RecordsTest, TheDialogsStartInTheRecordsFolderMadeWhenMissing) {
     ASSERT_NO_FATAL_FAILURE(StartAndDeal());
-    Open(QString());
-    SaveFromHistory(Q(HistoryDir() / "first"));
-    // The save dialog keeps the folder it was made with; opening finds the
-    // new one.
-    SaveFromHistory(QString());
-    Open(QString());
-    EXPECT_EQ(openFolders,
-              (std::vector<std::string>{folder.Path().string(), HistoryDir().string()}));
-    EXPECT_EQ(saveFolders, (std::vector<std::string>{"", ""}));
+    for (const bool saveFirst : {true, false}) {
+        SCOPED_TRACE(saveFirst ? "Uložit first" : "Otevřít... first");
+        fs::remove_all(HistoryDir());
+        if (saveFirst) {
+            SaveFromHistory(QString());
+            EXPECT_TRUE(fs::is_directory(HistoryDir()));
+            Open(QString());
+        } else {
+            Open(QString());
+            EXPECT_TRUE(fs::is_directory(HistoryDir()));
+            SaveFromHistory(QString());
+        }
+    }
+    const std::vector<std::string> records(2, HistoryDir().string());
+    EXPECT_EQ(openFolders, records);
+    EXPECT_EQ(saveFolders, records);
 
-    // A program started with the folder in place saves there too.
-    form.reset();
-    ASSERT_NO_FATAL_FAILURE(StartAndDeal());
+    // Where the folder cannot be made, the nearest folder above it that is
+    // there.
+    fs::remove_all(HistoryDir());
+    std::ofstream(HistoryDir()) << "a file in the way";
+    Open(QString());
     SaveFromHistory(QString());
-    EXPECT_EQ(saveFolders.back(), HistoryDir().string());
+    EXPECT_EQ(openFolders.back(), folder.Path().string());
+    EXPECT_EQ(saveFolders.back(), folder.Path().string());
+    EXPECT_TRUE(boxes.Shown.empty()) << boxes.Shown.front().Text;
+}
+
+// Qt's file dialogs share the folder they visited last: the back picture's,
+// chosen in the settings, must not become the records' folder.
+TEST_F(RecordsTest, TheBackPicturesFolderDoesNotTakeOverTheRecordDialogs) {
+    ASSERT_NO_FATAL_FAILURE(StartAndDeal());
+    const fs::path pictures = folder.Path() / "images";
+    {
+        test::TOnModal<QFileDialog> pick([&](QFileDialog& dialog) {
+            dialog.selectFile(Q(pictures / "standard.bmp"));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        test::TOnModal<TSettingForm> settings([&](TSettingForm& dialog) {
+            dialog.Other().SpeedButton1->click();
+            dialog.BtnCancel()->click();
+        });
+        form->Menu().MniSettingsOptions->trigger();
+        ASSERT_EQ(pick.Runs, 1);
+    }
+    std::vector<std::string> folders;
+    for (const bool save : {true, false}) {
+        test::TOnModal<QFileDialog> look([&](QFileDialog& dialog) {
+            folders.push_back(Str(dialog.directory().absolutePath()));
+            dialog.reject();
+        });
+        if (save) {
+            PressSave();
+        } else {
+            form->Menu().MniGameOpen->trigger();
+        }
+        EXPECT_EQ(look.Runs, 1);
+    }
+    EXPECT_EQ(folders, std::vector<std::string>(2, HistoryDir().string()));
 }
 
 // The program's own dialogs, as a person answers them.

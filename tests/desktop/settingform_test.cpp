@@ -338,6 +338,37 @@ TEST_F(SettingFormTest, EnterOnAWrongValueKeepsTheDialogOpen) {
     EXPECT_EQ(GameSetting.Credits[1], 1500);
 }
 
+// Escape drops the half-typed value with the rest, without a word about it; a
+// mouse on "Zrušit" leaves the field first, and its check speaks.
+TEST_F(SettingFormTest, EscapeOverAWrongValueClosesWithoutTheMessage) {
+    const TGameSetting before = GameSetting;
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "mouse on Zrušit");
+        Open();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        test::TMessageLog messages;
+        QLineEdit* price = form.Rules().EditPrice2;
+        form.PageControl()->setCurrentWidget(&form.Rules());
+        price->setFocus();
+        price->clear();
+        QTest::keyClicks(price, QStringLiteral("4,"));
+        if (escape) {
+            QTest::keyClick(price, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(form.BtnCancel(), Qt::LeftButton);
+        }
+        QTest::qWait(50);  // a focus change that follows the close
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(GameSetting, before);
+        if (escape) {
+            EXPECT_TRUE(messages.Shown.empty()) << messages.Shown.front().Text;
+        } else {
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{IntegerFormatMessage});
+        }
+    }
+}
+
 TEST_F(SettingFormTest, AlignTo1000SetsAllThreeCredits) {
     GameSetting.Credits = {0, 1234.56, 800.25, 965.19};
     Open();
