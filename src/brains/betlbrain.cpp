@@ -6,7 +6,7 @@ TCardNo TBetlBrain::OutBelow(TCardNo card) const {
     const int suit = CardSuit(card);
     for (int rank = CardRank(card) - 1; rank >= 1; --rank) {
         const TCardNo c = MakeCard(suit, rank);
-        if (!IsMine(c) && GoneBy(c) == 0) return c;
+        if (!Holds(c) && GoneBy(c) == 0) return c;
     }
     return 0;
 }
@@ -15,7 +15,7 @@ TCardNo TBetlBrain::OutAbove(TCardNo card) const {
     const int suit = CardSuit(card);
     for (int rank = CardRank(card); rank <= RankCount; ++rank) {
         const TCardNo c = MakeCard(suit, rank);
-        if (!IsMine(c) && GoneBy(c) == 0) return c;
+        if (!Holds(c) && GoneBy(c) == 0) return c;
     }
     return 0;
 }

@@ -18,7 +18,8 @@ class TBetlBrain : public TBrain {
     // the trick's top card is still out.
     bool MayHold(int suit, int seat) const override;
 
-    // Judgements. A card is "out" when it is neither own nor gone.
+    // Judgements. A card is "out" when it is neither in the hand nor gone: a
+    // card the seat laid to a talon that another seat took is out again.
     TCardNo OutBelow(TCardNo card) const;  // nearest out card below, walking down
     TCardNo OutAbove(TCardNo card) const;  // nearest out card from the card itself up
     int CountAbove(int suit, int rank) const;

@@ -22,11 +22,13 @@ bool TAutoPlayer::Ready() const {
     return active_ && game_ != nullptr;
 }
 
-// Its own seat, knowing what the human's seat knows now.
+// Its own seat, knowing what the human's seat knows now; its estimate is
+// the one its own decisions left, as a computer seat's is.
 TPlayer& TAutoPlayer::Seat() {
     const TPlayer& human = game_->Player(HumanCompass);
     seat_->Hand = human.Hand;
     seat_->Memory = human.Memory;
+    seat_->TalonRankSum = human.TalonRankSum;
     return *seat_;
 }
 
@@ -36,7 +38,6 @@ void TAutoPlayer::PlanAsHatter(TCardNo trumpCard) {
     TPlayer& seat = Seat();
     TPlan plan;
     plan.Made = true;
-    plan.AsHatter = true;
     plan.Mode = seat.ChooseGame(TGameMode{}, trumpCard, plan.Pay);
     TGameMode mode;
     mode.SetMode(plan.Mode);
@@ -119,7 +120,12 @@ bool TAutoPlayer::TakeTalon() {
 
 bool TAutoPlayer::PlayCard() {
     if (game_->Turn() != HumanCompass || !game_->HumanClickEnabled()) return false;
-    return Click(game_->FindBestMove());
+    // A betl's first lead comes from the estimate its own seat made for the
+    // game. Switched on after the person chose the game, it has none: the
+    // hint's card then.
+    if (!plan_.Made) return Click(game_->FindBestMove());
+    return Click(Seat().ChooseCard(game_->Mode(), game_->TrumpCard(), game_->Tricks(),
+                                   game_->Flek(), game_->DeclarerSeat()));
 }
 
 // As the drawing machine passes a click on one of the human's cards on.
@@ -169,15 +175,7 @@ TFlekAnswer TAutoPlayer::AskFlek(const TGameMode& mode, const TGameFlek& flek, b
 
 TFlekBadAnswer TAutoPlayer::AskFlekBad(const TGameMode& mode, const TGameFlek& flek, bool canFlek) {
     if (!Ready()) return person_ ? person_->AskFlekBad(mode, flek, canFlek) : TFlekBadAnswer{};
-    TPlayer& seat = Seat();
-    // A computer seat remembers the talon it laid this hand: only a hatter
-    // can have laid one and then face a bad game's questions as a defender.
-    seat.TalonRankSum = 0;
-    if (plan_.Made && plan_.AsHatter && game_->Hatter() == HumanCompass) {
-        for (int i = 1; i <= 2; ++i)
-            seat.TalonRankSum += plan_.Talon[i] ? CardRank(plan_.Talon[i]) : 0;
-    }
-    return seat.AnswerFlekBad(mode, game_->DeclarerSeat(), canFlek, flek);
+    return Seat().AnswerFlekBad(mode, game_->DeclarerSeat(), canFlek, flek);
 }
 
 }  // namespace zolvar

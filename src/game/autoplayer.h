@@ -15,14 +15,17 @@ class TTable;
 // Plays the human's seat with a computer player's decisions, through the
 // human's own path: clicks on his hand box, presses of the table button and
 // answers to the questions. It decides with a seat of its own that sees what
-// the human's seat knows (his hand and his card memory), so it decides as a
+// the human's seat knows (his hand, his card memory and the talon he laid
+// last) and keeps the estimates of its own decisions, so it decides as a
 // computer in seat 1 would:
 // - the trump card of ChooseTrump;
 // - on confirming it, the game of ChooseGame and the talon that the game
 //   would lay (a bad game: the trump card is clicked back first);
 // - after taking the talon for a bad game, ChooseBadGame and its talon;
 // - AnswerSuit, AnswerFlek and AnswerFlekBad for the questions;
-// - the hint's card in play. It never lays its cards down.
+// - its seat's ChooseCard in play (a betl's first lead is the one its
+//   estimate left; the hint's when the person chose the game). It never lays
+//   its cards down.
 // Switched off, it passes the questions on to the person's own and does
 // nothing by itself: the desktop's "Hrát za mě" switches it.
 class TAutoPlayer : public TQuestions {
@@ -61,7 +64,6 @@ class TAutoPlayer : public TQuestions {
     // What it decided when the game and the talon were chosen together.
     struct TPlan {
         bool Made = false;
-        bool AsHatter = false;  // after its own trump card, not after taking the talon
         int Mode = 0;
         bool Pay = false;
         TTalonCards Talon{};

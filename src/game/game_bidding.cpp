@@ -128,6 +128,8 @@ void TGame::HumanConfirmsTalon() {
     if (observer_) observer_->TalonLaid(HumanCompass, talon_);
     for (int i = 1; i <= 2; ++i) human_->Hand.Remove(talon_.Get(i));
     human_->MarkTalon(talon_);
+    // As a computer seat keeps it: the autoplayer's answers to a betl read it.
+    human_->TalonRankSum = CardRank(talon_.Get(1)) + CardRank(talon_.Get(2));
     THumanHandBox& box = table_.HumanHandBox;
     for (int i = 1; i <= 2; ++i) box.MoveCardTo(talon_.Get(i), &table_.TalonBox, -1);
     if (state_ == gsTalonForGood) {

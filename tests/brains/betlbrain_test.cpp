@@ -51,6 +51,13 @@ TEST_F(BetlBrainTest, CardJudgements) {
     EXPECT_EQ(b->OutAbove(Card("3A")), 0);
     EXPECT_EQ(b->CountAbove(3, 3), 2);
     EXPECT_EQ(b->CountAbove(3, 1), 3);
+
+    // Laid to the talon that the declarer took: out, not held.
+    TPosition taken = ThreeTricks();
+    taken.TalonTaken("1X 39");
+    const auto t = Prepared<TBetlBrain>(taken);
+    EXPECT_EQ(t->OutAbove(Card("1X")), Card("1X"));
+    EXPECT_EQ(t->OutBelow(Card("3X")), Card("39"));
 }
 
 TEST_F(BetlBrainTest, TrickJudgements) {

@@ -108,24 +108,15 @@ int DeclarerOf(const std::vector<std::string>& events) {
     return 0;
 }
 
-int ModeOf(const std::vector<std::string>& events) {
-    for (const std::string& line : events) {
-        if (line.rfind("bidding ", 0) == 0) return line[15] - '0';
-    }
-    return 0;
-}
-
 bool LaidDown(const std::vector<std::string>& events) {
     return std::find(events.begin(), events.end(), "end laid_down") != events.end();
 }
 
 // The deal played twice, the second time one seat on: each seat's cards are
 // played once by the autoplayer and once by a computer, and every event must
-// be the same but for the seat numbers. Two places where the autoplayer does
+// be the same but for the seat numbers. One place where the autoplayer does
 // not do as a computer: a computer declarer lays his cards down when they
-// decide the rest, the autoplayer plays the hand out; and the first lead of a
-// betl the autoplayer declares is the hint's, which reads the human seat's
-// estimate, not the one its own seat made for the game.
+// decide the rest, the autoplayer plays the hand out.
 void ExpectPlayedAsByComputers(const TDeal& deal, TGameRig& a) {
     PlayAuto(a, deal);
     TGameRig b;
@@ -146,9 +137,6 @@ void ExpectPlayedAsByComputers(const TDeal& deal, TGameRig& a) {
     } else if (theirs == "end laid_down") {
         EXPECT_EQ(DeclarerOf(expected), NextSeat(HumanCompass));
         EXPECT_FALSE(LaidDown(expected));
-    } else if (mine.rfind("trick 1:", 0) == 0 && theirs.rfind("trick 1:", 0) == 0 &&
-               ModeOf(got) == gmBetl && DeclarerOf(got) != 3) {
-        // The autoplayer's betl: in b's seat 1 or in a's seat 1.
     } else {
         ADD_FAILURE() << "differs at event " << (e - expected.begin()) << ": " << mine << " / "
                       << theirs;
@@ -180,6 +168,16 @@ const TWay Ways[] = {
       "1J 1Q 2J 2Q 3J 3Q 4J 4Q 3X 4X 48 49"},
      "suit 1 bad",
      "12 8 17 4 6 16"},
+    {"\"Špatná\", then a betl led with the card its estimate chose",
+     {"37 4X 2X 19 49 38 39 47 48 2J", "3Q 4K 2K 27 17 3J 4Q 18 1Q 1A",
+      "2Q 28 2A 1K 1X 4J 1J 3X 3A 3K 29 4A"},
+     "bidding 1 mode 5 fleks 0/0",
+     "12 8 17 4 6 16 19"},
+    {"\"Špatná\", then a betl doubled, led with the card its estimate chose",
+     {"3K 3X 47 39 27 38 2K 48 37 18", "1A 49 4J 4A 2Q 3J 3Q 1J 1K 1X 3A 4Q",
+      "2X 2J 4X 4K 2A 29 17 28 19 1Q"},
+     "bidding 1 mode 5 fleks 1/0",
+     "12 8 17 4 6 16 19"},
     {"a betl taken over for durch",
      {"2K 4X 39 1A 1K 3A 4A 4K 47 48", "1J 1Q 37 2Q 4Q 28 3Q 19 3J 3K",
       "2X 17 49 27 2J 3X 1X 2A 4J 38 18 29"},

@@ -47,6 +47,13 @@ struct TPosition {
         return *this;
     }
 
+    // Cards the seat laid to a talon that another seat then took for a bad
+    // game: its own by the record, in nobody's hand it knows.
+    TPosition& TalonTaken(const std::string& cards) {
+        for (TCardNo c : Cards(cards)) Memory.Remember(c, Seat, stUnknown);
+        return *this;
+    }
+
     TPosition& Played(const std::string& plays) {
         std::istringstream in(plays);
         for (std::string p; in >> p;) {
