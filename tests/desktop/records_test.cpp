@@ -284,6 +284,8 @@ TEST_F(RecordsTest, AnUnwritableTargetIsShownAndNothingIsWritten) {
         {folder.Path() / "taken",
          "Nelze zapsat soubor '" + (folder.Path() / "taken.sav").string() + "'."},
     };
+    // The save dialog makes the records' folder when it opens.
+    fs::create_directories(HistoryDir());
     const auto files = FileNames(folder.Path());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Given.string());
@@ -331,7 +333,8 @@ TEST_F(RecordsTest, TheDialogsStartInTheRecordsFolderMadeWhenMissing) {
 // Qt's file dialogs share the folder they visited last: the back picture's,
 // chosen in the settings, must not become the records' folder.
 TEST_F(RecordsTest, TheBackPicturesFolderDoesNotTakeOverTheRecordDialogs) {
-    ASSERT_NO_FATAL_FAILURE(StartAndDeal());
+    // No hand yet: "Možnosti..." is open to the person.
+    ASSERT_NO_FATAL_FAILURE(Start());
     const fs::path pictures = folder.Path() / "images";
     {
         test::TOnModal<QFileDialog> pick([&](QFileDialog& dialog) {
@@ -343,6 +346,7 @@ TEST_F(RecordsTest, TheBackPicturesFolderDoesNotTakeOverTheRecordDialogs) {
             dialog.BtnCancel()->click();
         });
         form->Menu().MniSettingsOptions->trigger();
+        ASSERT_EQ(settings.Runs, 1);
         ASSERT_EQ(pick.Runs, 1);
     }
     std::vector<std::string> folders;
