@@ -32,7 +32,8 @@ void CzechButtons(QMessageBox& box) {
         {QMessageBox::Cancel, "Zrušit"},
     }};
     for (const auto& [which, caption] : captions) {
-        if (QAbstractButton* button = box.button(which)) button->setText(QString::fromUtf8(caption));
+        if (QAbstractButton* button = box.button(which))
+            button->setText(QString::fromUtf8(caption));
     }
 }
 

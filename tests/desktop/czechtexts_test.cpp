@@ -31,7 +31,8 @@ std::vector<std::string> TextsOf(const QWidget& window) {
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         texts.push_back(Plain(button->text()));
     }
-    for (const QLabel* label : window.findChildren<QLabel*>()) texts.push_back(Plain(label->text()));
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        texts.push_back(Plain(label->text()));
     return texts;
 }
 
@@ -94,10 +95,9 @@ TEST(CzechTexts, MessageBoxesOfTheProgramHaveCzechButtonsWithoutTheTranslation) 
         for (QAbstractButton* b : box.buttons()) buttons.push_back(Plain(b->text()));
         box.button(QMessageBox::Cancel)->click();
     });
-    EXPECT_EQ(ShowMessage(nullptr, QMessageBox::Question, QStringLiteral("Otázka"),
-                          QStringLiteral("Ano?"),
-                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok |
-                              QMessageBox::Cancel),
+    EXPECT_EQ(ShowMessage(
+                  nullptr, QMessageBox::Question, QStringLiteral("Otázka"), QStringLiteral("Ano?"),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel),
               QMessageBox::Cancel);
     std::sort(buttons.begin(), buttons.end());
     EXPECT_EQ(buttons, (std::vector<std::string>{"Ano", "Ne", "OK", "Zrušit"}));

@@ -13,8 +13,8 @@
 #include "desktop/billform.h"
 #include "desktop/flekforms.h"
 #include "desktop/mainform.h"
-#include "desktop/questionforms.h"
 #include "desktop/questiondialog.h"
+#include "desktop/questionforms.h"
 #include "desktopsupport.h"
 #include "gamewindow.h"
 
@@ -50,8 +50,8 @@ class GameMenuTest : public test::GameWindowTest {
                 Bill = bill->Memo()->toPlainText().toStdString();
                 bill->ButtonCancel()->click();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                Boxes.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
-                                 box->icon()});
+                Boxes.push_back(
+                    {box->windowTitle().toStdString(), box->text().toStdString(), box->icon()});
                 box->accept();
             }
         });
@@ -67,11 +67,11 @@ class GameMenuTest : public test::GameWindowTest {
     // The human is on turn with his cards clickable and the table at rest.
     bool HumansTurn() {
         return QTest::qWaitFor(
-            [&] {
-                return Bills > 0 ||
-                       (Game().State() == gsPlay && Game().HumanClickEnabled() && AtRest());
-            },
-            WaitMs) &&
+                   [&] {
+                       return Bills > 0 ||
+                              (Game().State() == gsPlay && Game().HumanClickEnabled() && AtRest());
+                   },
+                   WaitMs) &&
                Bills == 0;
     }
 
@@ -125,8 +125,8 @@ TEST_F(GameMenuTest, F4WithCardsThatDecideTheRestLaysThemDown) {
            "10 11 13 18 21 23 26 27 29 31\r\n";
     ASSERT_NO_FATAL_FAILURE(StartActive(test::SeedForHatter(1)));
     Game().LoadRecord(folder.Path() / "sure.sav");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); },
-                                WaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); }, WaitMs));
     ASSERT_EQ(Game().Hatter(), HumanCompass);
     // The heart eight, one of the first seven cards, as trump card; the king
     // of Kule and the heart nine to the talon; a hundred announced, so that

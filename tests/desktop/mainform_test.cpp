@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <fstream>
 #include <sstream>
@@ -297,8 +297,8 @@ TEST_F(MainFormTest, CommandsReachTheController) {
     form->ShowTableButton(true, "Talon");
     form->Button().click();
     EXPECT_EQ(game->Calls,
-              (std::vector<std::string>{"New", "LayDown", "Hint", "Autoplay on",
-                                        "Autoplay off", "TimerTimer", "HumanButtonClick"}));
+              (std::vector<std::string>{"New", "LayDown", "Hint", "Autoplay on", "Autoplay off",
+                                        "TimerTimer", "HumanButtonClick"}));
 
     menu.MniGameFaces->trigger();
     EXPECT_TRUE(form->Table()->DXMachine.ShowAllFaces());
