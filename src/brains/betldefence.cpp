@@ -37,11 +37,13 @@ void TBetlBrain::OfferOpening() {
 }
 
 void TBetlBrain::LeadRules(TCardNo a, int suit, TCardNo c, TCardNo d) {
+    // Nothing for a suit the declarer cannot follow.
     if (!MayHold(suit, Opponent)) return;
     const int trick = Tricks->TrickNumber();
-    // 1
+    // A low card.
     Offer(10, d);
-    // 2
+    // Back into a played suit with a card out above ours, unless the partner
+    // showed a high one there.
     if (GoneCount(suit) > 0 && OutAbove(d) > 0) {
         const TCardNo partners = LastPlayedIn(Partner, suit);
         if (partners == 0 || CardRank(partners) <= 5) {
@@ -49,22 +51,23 @@ void TBetlBrain::LeadRules(TCardNo a, int suit, TCardNo c, TCardNo d) {
             if (OutCount(suit) > 1) Offer(70, d);
         }
     }
-    // 3
+    // After the partner's flek: a long untouched suit with a card out above.
     if (Flek->GameFlekFirst == Partner && GoneCount(suit) == 0 && CountIn(suit) > 4 &&
         OutAbove(d) > 0) {
         Offer(50, d);
     }
-    // 4
+    // The partner led low elsewhere: a suit with few out, the later the more.
     if (OutCount(suit) <= 3 && PartnerLedLowElsewhere(suit)) Offer(trick * 10, d);
-    // 5
+    // Answer the partner's signal.
     if (const TCardNo g = PartnerSignal(suit); g > 0) {
         const TCardNo above = OutAbove(d);
         if (above > 0 && above < g) Offer(CardSuit(FirstCardOf(trick - 1)) == suit ? 80 : 100, d);
         if (OutCount(suit) > 1) Offer(80, d);
     }
-    // 6
+    // A suit the partner cannot follow, while enough of it is left.
     if (!MayHold(suit, Partner) && GoneCount(suit) < 6) Offer(1000, d);
-    // 7
+    // An untouched suit of three or more without low cards: from the top with
+    // the ace, or its ten.
     if (GoneCount(suit) == 0) {
         if (CardRank(d) > 4 && CountIn(suit) > 2 && HoldsAce(suit)) Offer(50, c);
         if (CardRank(d) == 4 && CountIn(suit) > 2 &&
@@ -72,14 +75,16 @@ void TBetlBrain::LeadRules(TCardNo a, int suit, TCardNo c, TCardNo d) {
             Offer(50, d);
         }
     }
-    // 8
+    // Late in the hand, a low card of a broken suit.
     if (Tricks->Count > 5 && GoneCount(suit) > 2 && CardRank(d) <= 3) Offer(40, d);
-    // 9
+    // After the partner's flek on the game: low into an untouched suit.
     if (Flek->GameFleks > 0 && Flek->GameFlekFirst == Partner && GoneCount(suit) == 0 &&
         CardRank(d) < 4) {
         Offer(40, d);
     }
-    // 10
+    // By seat: after the declarer a low card; before him the top card, the more
+    // of a suit he never led, or low into a spent suit or one the partner never
+    // led.
     if (Role == 2) Offer(20, d);
     if (Role == 3) {
         Offer(20, c);
@@ -87,13 +92,14 @@ void TBetlBrain::LeadRules(TCardNo a, int suit, TCardNo c, TCardNo d) {
         if (GoneCount(suit) > 4 && CardRank(d) <= 3) Offer(25, d);
         if (LeadCount(Partner) > 2 && LedCount(suit, Partner) == 0) Offer(70, d);
     }
-    // 11
+    // A single card with enough out: lead it when it is high.
     if (CountIn(suit) == 1 &&
         (OutCount(suit) > 2 || (OutCount(suit) == 2 && LedCount(suit, Opponent) > 0))) {
         if (CardRank(a) > 3) Offer(60, c);
         if (CardRank(a) > 6) Offer(80, c);
     }
-    // 12
+    // Two cards with a low one: the higher first, or the low one when the suit
+    // is nearly spent.
     if (CountIn(suit) == 2 && CardRank(d) < 3 && (CardSuit(FirstCardOf(1)) != suit || trick > 4)) {
         if (GoneCount(suit) > 4) {
             Offer(30, d);
@@ -101,9 +107,10 @@ void TBetlBrain::LeadRules(TCardNo a, int suit, TCardNo c, TCardNo d) {
             Offer(50, c);
         }
     }
-    // 13
+    // Two top cards and nothing below the ten: the lowest.
     if (TopWinners(suit) > 1 && CardRank(d) > 3) Offer(60, d);
-    // 14
+    // Our lowest under the suit's top: lead where the partner is void, threw a
+    // card of it, or followed low.
     if (LevelOf(MyLowest(suit)) < LevelOf(HighestLive(suit))) {
         if (!MayHold(suit, Partner)) Offer(150, d);
         if (const TCardNo g = DiscardOf(suit, Partner); g > 0) {
@@ -120,7 +127,8 @@ void TBetlBrain::LeadRules(TCardNo a, int suit, TCardNo c, TCardNo d) {
             if (CardRank(OutAbove(h)) < 4) Offer(300, d);
         }
     }
-    // 15
+    // Sitting after the declarer: the seven with the eight and nine out, or low
+    // from an untouched suit.
     if (Role == 2) {
         const auto out = [this](TCardNo card) { return !Holds(card) && GoneBy(card) == 0; };
         if (HoldsSeven(suit) && out(MakeCard(suit, rkEight)) && out(MakeCard(suit, rkNine)) &&
@@ -138,7 +146,8 @@ void TBetlBrain::LeadRules(TCardNo a, int suit, TCardNo c, TCardNo d) {
 }
 
 void TBetlBrain::FollowRules(int suit, TCardNo c, TCardNo d) {
-    // 1
+    // Following: the highest card; second after the partner's lead and bound
+    // to beat, the lowest.
     if (LegalMoves.FollowSuit >= 1) {
         Offer(20, c);
         if (Tricks->Position == 2 && Role == 3 && LegalMoves.BeatCard > 0) Offer(30, d);
@@ -149,29 +158,31 @@ void TBetlBrain::FollowRules(int suit, TCardNo c, TCardNo d) {
 
 // Void in the led suit: any card may go.
 void TBetlBrain::DiscardRules(int suit, TCardNo c, TCardNo d) {
-    // 2.1
+    // The highest card; a single one that nothing out can undercut stays at
+    // that.
     Offer(10, c);
     if (OutBelow(c) == 0 && CountIn(suit) == 1) return;
-    // 2.2
+    // Again, unless the out card next below lies under all of ours and is the
+    // suit's lowest live card.
     Offer(15, c);
     if (const TCardNo below = OutBelow(c); below < d && below == LowestLive(suit)) return;
-    // 2.3
+    // The lowest; nothing more for a suit the declarer cannot follow.
     Offer(20, d);
     if (!MayHold(suit, Opponent)) return;
-    // 2.4
+    // The highest; nothing more for a suit the partner cannot follow.
     Offer(30, c);
     if (!MayHold(suit, Partner)) return;
-    // 2.5
+    // A single card: throw it, the higher the surer.
     if (CountIn(suit) == 1) {
         if (CardRank(c) > 4) Offer(250, c);
         if (CardRank(c) > 2 && GoneCount(suit) < 3 && OutBelow(c) >= 2) Offer(200, c);  // card code
     }
-    // 2.6
+    // Two cards: the higher one, the more so beside a low one.
     if (CountIn(suit) == 2) {
         Offer(130, c);
         if (CardRank(MyLowest(suit)) < 3) Offer(160, c);
     }
-    // 2.7
+    // Few cards above the nine: the highest.
     switch (CountAbove(suit, 3)) {
         case 1:
             Offer(60, c);

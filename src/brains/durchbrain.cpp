@@ -33,13 +33,13 @@ int TDurchBrain::LaidCount(int suit, int seat) const {
 // follow another suit that card is not legal and the choice falls back to a
 // random legal card.
 void TDurchBrain::PlayAsDeclarer() {
-    // 1
+    // A long sure suit: lead from its top.
     const int longest = LongestSureSuit();
     if (longest > 0 && MineCount(longest) > 3 && HasSuit(longest)) {
         Offer(100, MyHighest(longest));
         return;
     }
-    // 2
+    // Else every suit's top card, the longer and surer the suit the better.
     for (int suit = 1; suit <= SuitCount; ++suit) {
         if (!HasSuit(suit)) continue;
         const int score = 10 + 5 * (CountIn(suit) + TopWinners(suit)) +
@@ -51,18 +51,18 @@ void TDurchBrain::PlayAsDeclarer() {
 void TDurchBrain::PlayAsDefender() {
     BestScore = 0;
     const int led = CardSuit(PlayAt(1, Tricks->Count).Card);
-    // 1
+    // Beat the trick when possible, with the highest card.
     if (LegalMoves.BeatCard > 0) {
         Offer(1000, MyHighest(led));
         return;
     }
-    // 2
+    // Following without beating: the lowest, or the top of a suit left to us.
     if (LegalMoves.FollowSuit > 0) {
         Offer(100, MyLowest(led));
         if (PartnerShedTop(led) || TwoTopWinners(led)) Offer(1000, MyHighest(led));
         return;
     }
-    // 3
+    // Leading or void in the led suit: each legal card's suit on its own.
     for (int i = 1; i <= LegalMoves.Count; ++i) {
         const int suit = CardSuit(LegalMoves.Get(i));
         FreeChoiceRules(suit, MyHighest(suit), MyLowest(suit));
@@ -70,16 +70,18 @@ void TDurchBrain::PlayAsDefender() {
 }
 
 void TDurchBrain::FreeChoiceRules(int suit, TCardNo c, TCardNo d) {
-    // 3.1
+    // A small card; nothing more for a suit whose master we hold alone.
     Offer(10, d);
     if (HoldsMaster(suit) && !MayHold(suit, Partner) && OutCount(suit) > 0) return;
-    // 3.2
+    // A small card.
     Offer(15, d);
-    // 3.3
+    // The top of a suit with two winners, of one the partner left to us, or of
+    // one the declarer cannot follow.
     if (TwoTopWinners(suit)) Offer(200, c);
     if (PartnerShedTop(suit)) Offer(190, c);
     if (!MayHold(suit, Opponent)) Offer(180, c);
-    // 3.4
+    // Without the master: the top card, when it guards nothing or the suit is
+    // short.
     if (!HoldsMaster(suit)) {
         const int mine = MineCount(suit);
         const int top = CardRank(MyHighest(suit));
@@ -88,9 +90,9 @@ void TDurchBrain::FreeChoiceRules(int suit, TCardNo c, TCardNo d) {
         if (mine == 2 && top < 7) Offer(170, c);
         if (mine == 3 && top < 6) Offer(170, c);
     }
-    // 3.5
+    // With the master and more: a small card.
     if (HoldsMaster(suit) && CountIn(suit) > 1) Offer(160, d);
-    // 3.6: keeps the small cards that guard a high one
+    // Without the master: keep the small cards that guard a high one.
     if (!HoldsMaster(suit)) {
         const bool ace = HoldsAce(suit);
         const bool king = HoldsKing(suit);
@@ -105,7 +107,7 @@ void TDurchBrain::FreeChoiceRules(int suit, TCardNo c, TCardNo d) {
         if (king && !ace && mine == 2 && partners < 4) return;
         Offer(130, d);
     }
-    // 3.7
+    // Anything but an ace.
     if (!IsAce(d)) Offer(20, d);
 }
 

@@ -53,13 +53,13 @@ void TGoodBrain::OfferDeclarerPass(const TDeclarerPass& pass) {
 }
 
 void TGoodBrain::DeclarerLeads(TDeclarerPass& pass) {
-    OfferSureRun(pass.Suit);                                  // 1
-    if (Mode->SevenAgainst) DeclarerLeadsAgainstSeven(pass);  // 2
-    if (Mode->Seven) DeclarerLeadsWithSeven(pass);            // 3
+    OfferSureRun(pass.Suit);
+    if (Mode->SevenAgainst) DeclarerLeadsAgainstSeven(pass);
+    if (Mode->Seven) DeclarerLeadsWithSeven(pass);
     if (pass.Suit == Trump) {
-        DeclarerLeadsTrump(pass);  // 4
+        DeclarerLeadsTrump(pass);
     } else {
-        DeclarerLeadsSide(pass);  // 5
+        DeclarerLeadsSide(pass);
     }
 }
 
@@ -74,16 +74,16 @@ void TGoodBrain::DeclarerLeadsAgainstSeven(TDeclarerPass& pass) const {
 void TGoodBrain::DeclarerLeadsWithSeven(TDeclarerPass& pass) const {
     const int s = pass.Suit;
     const int count = Tricks->Count;
-    // 3.1
+    // The seven alone and no trumps out: cash a sure side suit.
     if (CountIn(Trump) == 1 && OutCount(Trump) == 0 && s != Trump && SuitIsSure(s)) {
         pass.Win += 1000000;
     }
-    // 3.2
+    // Tricks 7 and 8: draw the trumps with the top ones before the seven.
     if (s == Trump) {
         if (count == 7 && TopWinners(Trump) > 0) pass.Win += 2000;
         if (count == 6 && TopWinners(Trump) > 1) pass.Win += 2000;
     }
-    // 3.3
+    // A flekked seven: lead where its first flekker cannot follow; cash masters.
     if (s != Trump && Flek->SevenFleks > 0) {
         if (!MayHold(s, Flek->SevenFlekFirst)) pass.Bonus += 1000;
         if (HoldsMaster(s)) {
@@ -102,21 +102,21 @@ void TGoodBrain::DeclarerLeadsTrump(TDeclarerPass& pass) {
     const int mine = CountIn(t);
     const int top = TopWinners(t);
     const int count = Tricks->Count;
-    // 4.1
+    // Keep the silent seven for the last trick.
     OfferKeepSeven();
-    // 4.2
+    // The other suits sure and enough top trumps: run the trumps from the top.
     if (!Mode->Seven && OthersSure(t) && MayHold(t, Next()) && MayHold(t, Prev()) && top > 1 &&
         mine > 2 && top + 1 >= out) {
         Offer(4444, HighestLegal(t));
     }
-    // 4.3
+    // Winners to spare: draw the trumps.
     if (out > 0 && TotalTopWinners() - out > 2) {
         if (top >= out) pass.Win += 1300;
         if (top + 1 >= out) pass.Mid += 1000;
     }
-    // 4.4
+    // Without the top trump: lead a middle one.
     if (!HoldsMaster(t) && HighestLegalBelowTen(t) > 0) pass.Mid += 5;
-    // 4.5
+    // Trumps and a side suit that nobody else holds: draw the trumps.
     if (!Mode->Seven && SuitsHeld() == 2 && OutCount(FirstSideSuit()) == 0 && mine - out > 1) {
         if (HoldsMaster(t)) {
             pass.Win += 1500;
@@ -124,12 +124,13 @@ void TGoodBrain::DeclarerLeadsTrump(TDeclarerPass& pass) {
             pass.Mid += 1500;
         }
     }
-    // 4.6
+    // First trick, the trump marriage without ace or ten: lead from it.
     if (Tricks->TrickNumber() == 1 && !HoldsMaster(t) && AceTenCount(t) == 0 && HoldsMarriage(t) &&
         out < mine && Flek->SevenFleks == 0) {
         pass.Mid += 500;
     }
-    // 4.7: only trumps left.
+    // Only trumps left: a smaller one before the unguarded ten; at the ninth
+    // trick low while not sure, or the top trump to keep the seven.
     if (SuitsHeld() == 1) {
         if (HoldsTen(t) && !HoldsMaster(t) && mine > 1) pass.Mid += 1000000;
         if (count == 8) {
@@ -137,11 +138,11 @@ void TGoodBrain::DeclarerLeadsTrump(TDeclarerPass& pass) {
             if (out == 1 && HoldsSeven(t) && !IsTen(HighestLegal(t))) pass.Win += 2000000;
         }
     }
-    // 4.8
+    // The ten is the last trump out: fetch it with the ace.
     if (HoldsAce(t) && TenIsOut(t) && out == 1 && (Tricks->TrickNumber() != 9 || OthersSure(t))) {
         pass.Win += 200;
     }
-    // 4.9
+    // Holding the seven: draw the last trumps before its trick.
     if (HoldsSeven(t)) {
         if (count == 7 && out == 1 && HoldsMaster(t)) pass.Win += 1000;
         if (count == 6 && out <= 2 && top == 2) pass.Win += 1000;
@@ -151,19 +152,19 @@ void TGoodBrain::DeclarerLeadsTrump(TDeclarerPass& pass) {
 void TGoodBrain::DeclarerLeadsSide(TDeclarerPass& pass) {
     const int s = pass.Suit;
     const int outT = OutCount(Trump);
-    // 5.1
+    // A side suit rather than trumps.
     pass.Bonus += 10;
-    // 5.2
+    // First trick, king and ten alone: lead the king.
     if (Tricks->Count == 0 && HoldsTen(s) && !HoldsMaster(s) && DealtCount(s) == 2 &&
         HoldsKing(s)) {
         pass.Mid += 50;
     }
-    // 5.3
+    // Ninth trick, no trumps out: low into a suit an opponent cannot follow.
     if (Tricks->TrickNumber() == 9 && SuitsHeld() == 1 && outT == 0 &&
         !(MayHold(s, Next()) && MayHold(s, Prev()))) {
         pass.Low += 17700;
     }
-    // 5.4
+    // Three or more dealt, most of all without ace or ten.
     if (DealtCount(s) > 2) {
         pass.Bonus += 10;
         if (GoneCount(s) > 0) pass.Bonus += 15;
@@ -179,7 +180,7 @@ void TGoodBrain::DeclarerLeadsSide(TDeclarerPass& pass) {
             }
         }
     }
-    // 5.5
+    // Four or more dealt, most of all a ten guarded by the king or the ober.
     if (DealtCount(s) > 3) {
         pass.Bonus += 20;
         if (HoldsTen(s) && !HoldsMaster(s)) {
@@ -191,17 +192,17 @@ void TGoodBrain::DeclarerLeadsSide(TDeclarerPass& pass) {
             }
         }
     }
-    // 5.6
+    // A suit an opponent cannot follow.
     if (!MayHold(s, Next()) || !MayHold(s, Prev())) pass.Bonus += 20;
-    // 5.7
+    // Not a bare ten.
     if (!BareTen(s) || HoldsMaster(s)) pass.Bonus += 5;
-    // 5.8: the only card out is the king that next showed.
+    // Trumps still out: a suit with nothing out, or only the king next showed.
     const bool onlyKingWithNext =
         OutCount(s) == 1 && IsOut(MakeCard(s, rkKing)) && HasKnownKing(s, Next());
     if (outT > 0 && (OutCount(s) == 0 || onlyKingWithNext)) pass.Bonus += 15;
-    // 5.9
+    // A suit not yet sure.
     if (!SuitIsSure(s)) pass.Bonus += 15;
-    // 5.10, 5.11
+    // The master's own rules; else a middle card towards a guarded ten.
     if (HoldsMaster(s)) {
         DeclarerLeadsMaster(pass);
     } else if (HoldsTen(s) && DealtCount(s) > 2) {
@@ -219,12 +220,13 @@ void TGoodBrain::DeclarerLeadsMaster(TDeclarerPass& pass) {
     const int t = Trump;
     const int outT = OutCount(t);
     const int sevenFleks = Flek->SevenFleks;
-    // 10.1
+    // Cash the master, most of all when it is the only suit left.
     pass.Win += 5;
     if (SuitsHeld() == 1 && outT > 0) pass.Win += 100;
-    // 10.2
+    // An ace or ten on top.
     if (AceTenCount(s) > 0) {
-        // 10.2.1
+        // Trumps still out: a middle card of a long suit with its marriage;
+        // with the ace and ten alone, draw the trumps first.
         if (outT > 0 && sevenFleks < 1) {
             if (MarriageMine(s) && AceTenMine(s) > 0 && MineCount(t) > 4 &&
                 (DealtCount(s) > 4 || (DealtCount(t) > 3 && GoneCount(s) > 0)) &&
@@ -243,7 +245,7 @@ void TGoodBrain::DeclarerLeadsMaster(TDeclarerPass& pass) {
             }
         }
         if (SafeFromRuff(s)) {
-            // 10.2.2
+            // Safe from a ruff: cash it, or pull the trumps while it waits.
             pass.Bonus += 10;
             const bool gameCounts =
                 !Mode->Seven || Mode->Hundred || (Mode->Seven && Flek->GameFleks > 1);
@@ -270,14 +272,14 @@ void TGoodBrain::DeclarerLeadsMaster(TDeclarerPass& pass) {
                 }
             }
         } else if (HasSmallCard(s)) {
-            // 10.2.3
+            // A ruff threatens: lead a small card, not the ace or ten.
             pass.Mid += 20;
             if (DealtCount(s) > 2) pass.Mid += 10;
             const TCardNo middle = HighestLegalBelowTen(s);
             if (middle > 0 && HighestOut(s) < middle) pass.Mid += 20;  // card codes
         }
     }
-    // 10.3
+    // An opponent who can neither follow nor trump: cash the master.
     if (OutCount(s) >= 1) {
         if (!MayHold(s, Next()) && !MayHold(t, Next())) pass.Win += 500;
         if (!MayHold(s, Prev()) && !MayHold(t, Prev())) pass.Win += 500;
@@ -287,14 +289,14 @@ void TGoodBrain::DeclarerLeadsMaster(TDeclarerPass& pass) {
 void TGoodBrain::DeclarerSecond(TDeclarerPass& pass) {
     const int s = pass.Suit;
     const TCardNo f = Led();
-    // 1
+    // Following trumps, or trumping.
     if (s == Trump) {
         pass.Low += 30;
         if (!TrumpCheapOk()) pass.Win += 50;
         OfferKeepSeven();
         return;
     }
-    // 2: a discard.
+    // A discard: low, from a suit with little to lose.
     if (CardSuit(f) != s) {
         pass.Low += 30;
         if (OutCount(s) == 0) pass.Low += 10;
@@ -302,10 +304,11 @@ void TGoodBrain::DeclarerSecond(TDeclarerPass& pass) {
         if (!HoldsMaster(s)) pass.Low += 5;
         return;
     }
-    // 3: following a side suit.
+    // Following a side suit.
     pass.Low += 30;
     if (HoldsMaster(s)) {
-        // 3.1
+        // With the master: take the trick when no ruff threatens; with the ace
+        // alone on top, duck while the ten is out.
         const TCardNo high = HighestLegal(s);
         if (BetterCard(f, high) == high) {
             if (SafeFromRuff(s)) {
@@ -319,9 +322,11 @@ void TGoodBrain::DeclarerSecond(TDeclarerPass& pass) {
             pass.Low += 80;
         }
     } else if (!MayHold(s, Next()) && !MayHold(Trump, Next())) {
-        // 3.2
+        // Next can neither follow nor trump: win when the ace and ten cover
+        // what is out.
         if (AceTenCount(s) >= OutCount(s)) pass.Win += 100;
     } else if (HoldsTen(s) && !HoldsMaster(s) && HighestLegalBelowTen(s) > 0) {
+        // A ten under the master: a middle card.
         pass.Mid += 40;
     }
 }
@@ -329,15 +334,17 @@ void TGoodBrain::DeclarerSecond(TDeclarerPass& pass) {
 bool TGoodBrain::TrumpCheapOk() const {
     const int t = Trump;
     const int mine = CountIn(t);
-    // 1
+    // A cheap trump does with many trumps, a single one, no ten or the master.
     if (mine > 3 || mine == 1 || !HoldsTen(t) || HoldsMaster(t)) return true;
-    // 2
+    // The ten goes now with two trumps, and with three under a seven or without
+    // a run to back it.
     bool r = mine != 2;
     if (mine == 3) {
         r = r && !Mode->Seven;
         if (SuitsHeld() == 1 && OutCount(t) > 1) r = r && RunFrom(t, HighestLegal(t)) != 1;
     }
-    // 3
+    // When next may hold trumps, a cheap trump also does if he cannot follow or
+    // little of the led suit is out.
     if (!MayHold(t, Next())) return r;
     const int led = CardSuit(Led());
     return r || !MayHold(led, Next()) || OutCount(led) < 2;
@@ -347,7 +354,7 @@ void TGoodBrain::DeclarerThird(TDeclarerPass& pass) {
     const int s = pass.Suit;
     const int t = Trump;
     const TCardNo f = Led();
-    // 1
+    // Trumping: the ten from two trumps, or from three in a seven.
     if (s == t) {
         if (HoldsTen(t) && !HoldsMaster(t) &&
             (CountIn(t) == 2 || (CountIn(t) == 3 && Mode->Seven))) {
@@ -356,7 +363,8 @@ void TGoodBrain::DeclarerThird(TDeclarerPass& pass) {
         OfferKeepSeven();
         return;
     }
-    // 2: following.
+    // Following: win with the ace or ten; with the ace alone on top, duck while
+    // the ten is out; never keep a ten under the ace.
     if (CardSuit(f) == s) {
         pass.Low += 30;
         if (AceTenCount(s) > 0 && WouldWin(HighestLegal(s))) {
@@ -371,7 +379,7 @@ void TGoodBrain::DeclarerThird(TDeclarerPass& pass) {
         if (HoldsTen(s) && !HoldsMaster(s)) pass.Win += 1000;
         return;
     }
-    // 3: a discard.
+    // A discard: low, from a suit with little to lose.
     pass.Low += 60;
     if (OutCount(s) == 0) pass.Low += 10;
     if (AceTenCount(s) == 0) pass.Low += 8;

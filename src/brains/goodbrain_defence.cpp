@@ -44,7 +44,7 @@ bool TGoodBrain::DefManySuits() const {
 void TGoodBrain::DefDiscard(TDefenderPass& pass) {
     const int s = pass.Suit;
     const bool several = CountIn(s) > 1;
-    // 1: keep the ace over the declarer's ten.
+    // Keep the ace over the declarer's ten.
     if (HoldsAce(s) && DeclarerHasTen(s)) {
         if (several) {
             pass.Lo += 100;
@@ -53,7 +53,8 @@ void TGoodBrain::DefDiscard(TDefenderPass& pass) {
         }
         return;
     }
-    // 2
+    // A suit to smear or throw from; a lone ace or ten stays while the
+    // declarer's king is known.
     if (!HoldsAce(s) || HoldsTen(s) || GoneCount(s) > 0 || Mode->Hundred ||
         (Mode->Seven && Flek->SevenFleks == 0)) {
         if (AceTenCount(s) != 1 || !HasKnownKing(s, Opponent)) {
@@ -66,7 +67,7 @@ void TGoodBrain::DefDiscard(TDefenderPass& pass) {
         }
         return;
     }
-    // 3: an untouched side suit held with its ace and without its ten.
+    // An untouched side suit held with its ace and without its ten.
     if (several) {
         pass.Lo += 50;
     } else {
@@ -79,39 +80,43 @@ void TGoodBrain::DefSuitBonus(TDefenderPass& pass) const {
     const int mine = CountIn(s);
     const TCardNo high = HighestLegal(s);
     const TCardNo top = HighestLive(s);
-    // 1
+    // Throw a small card rather than an ace or ten.
     if (!IsTenOrAce(LowestLegal(s))) pass.Bonus += 50;
-    // 2
+    // Keep the small cards that guard a ten while the ace is out.
     if (HoldsTen(s) && !HoldsAce(s) && !AceGone(s)) {
         if (mine == 2) pass.Bonus -= 20;
         if (mine == 3) pass.Bonus -= 10;
     }
-    // 3
+    // Keep the ace over the declarer's ten.
     if (HoldsAce(s) && DeclarerHasTen(s)) pass.Bonus -= 10;
-    // 4
+    // Keep the master.
     if (HoldsMaster(s)) pass.Bonus -= 7;
-    // 5
+    // A suit we hold more of than is out.
     if (OutCount(s) < mine) pass.Bonus += 5;
-    // 6
+    // The declarer may follow: keep the master and the cards just below the top.
     if (MayHold(s, Opponent)) {
         // Card codes: the highest live card just above ours.
         const bool loneMaster = mine == 1 && HoldsMaster(s);
         const bool nextBelow = mine == 2 && top == high + 1;
         const bool closeBelow = mine == 3 && top <= high + 2;
-        if (loneMaster) pass.Bonus -= 100;  // 6.1
-        if (nextBelow) pass.Bonus -= 50;    // 6.2
-        if (closeBelow) pass.Bonus -= 20;   // 6.3
-        if (AceTenCount(s) == 0) {          // 6.4
+        if (loneMaster) pass.Bonus -= 100;
+        if (nextBelow) pass.Bonus -= 50;
+        if (closeBelow) pass.Bonus -= 20;
+        // A short suit without ace or ten goes first.
+        if (AceTenCount(s) == 0) {
             if (mine == 1) pass.Bonus += 270;
             if (mine == 2) pass.Bonus += 260;
         }
-        if (Mode->Hundred && (loneMaster || nextBelow || closeBelow)) {  // 6.5
+        // Against a hundred keep them the more, most of all when the partner
+        // cannot follow.
+        if (Mode->Hundred && (loneMaster || nextBelow || closeBelow)) {
             pass.Bonus -= 100;
             if (!MayHold(s, Partner)) pass.Bonus -= 1000;
         }
         return;
     }
-    // 7
+    // The declarer cannot follow: throw a suit without ace or ten, a single card
+    // first.
     if (AceTenCount(s) == 0) {
         pass.Bonus += 250;
         if (mine == 1) pass.Bonus += 250;
@@ -126,18 +131,18 @@ void TGoodBrain::DefenderSecond(TDefenderPass& pass) {
     }
 }
 
-// 1: the declarer led.
+// The declarer led.
 void TGoodBrain::DefenderSecondAfterDeclarer(TDefenderPass& pass) {
     const int s = pass.Suit;
     if (s == Trump) {
-        DefenderTrumpRule(pass);  // 1.1, and 1.3 when trumping
+        DefenderTrumpRule(pass);  // following trumps, or trumping
         return;
     }
     if (CardSuit(Led()) != s) {
-        DefDiscard(pass);  // 1.3
+        DefDiscard(pass);  // a discard
         return;
     }
-    // 1.2
+    // Following his side suit: an ace or ten where it wins the trick.
     const TCardNo high = HighestLegal(s);
     if (HoldsTen(s) && !HoldsMaster(s) && (MayHold(s, Partner) || OutCount(s) < 3) &&
         WouldWin(high)) {
@@ -149,6 +154,8 @@ void TGoodBrain::DefenderSecondAfterDeclarer(TDefenderPass& pass) {
     if (AceTenCount(s) > 0 && !MayHold(s, Opponent)) pass.Hi += 1000;
 }
 
+// Trumps on the declarer's lead: the ten while it wins, from three trumps or
+// fewer; the silent seven stays.
 void TGoodBrain::DefenderTrumpRule(TDefenderPass& pass) {
     const int t = Trump;
     if (HoldsTen(t) && !HoldsMaster(t) && CountIn(t) <= 3 && WouldWin(HighestLegal(t))) {
@@ -157,13 +164,14 @@ void TGoodBrain::DefenderTrumpRule(TDefenderPass& pass) {
     OfferKeepSeven();
 }
 
-// 2: the partner led.
+// The partner led.
 void TGoodBrain::DefenderSecondAfterPartner(TDefenderPass& pass) {
     const int s = pass.Suit;
     const int t = Trump;
     const TCardNo f = Led();
     const int led = CardSuit(f);
-    // 2.1
+    // Trumps on the partner's lead: the ten while the declarer may follow, else
+    // a middle trump; the master to save his ace or ten from the declarer.
     if (s == t) {
         if (HoldsTen(t) && !HoldsMaster(t)) {
             if (MayHold(led, Opponent)) {
@@ -176,20 +184,20 @@ void TGoodBrain::DefenderSecondAfterPartner(TDefenderPass& pass) {
         OfferKeepSeven();
         return;
     }
-    // 2.2
+    // A discard.
     if (led != s) {
         DefDiscard(pass);
         return;
     }
-    // 2.3
+    // Following the partner's side suit.
     DefenderFollowsPartner(pass);
 }
 
-// 2.3: following the partner's side suit.
+// Following the partner's side suit.
 void TGoodBrain::DefenderFollowsPartner(TDefenderPass& pass) const {
     const int s = pass.Suit;
     const TCardNo high = HighestLegal(s);
-    // 2.3.1
+    // A flekked seven: cash the master, or a middle card under it.
     if (Mode->Seven && Flek->SevenFleks > 0 && HoldsMaster(s)) {
         if (!IsTenOrAce(high)) {
             pass.Hi += 10;
@@ -197,12 +205,12 @@ void TGoodBrain::DefenderFollowsPartner(TDefenderPass& pass) const {
             pass.Mid += 5;
         }
     }
-    // 2.3.2
+    // Only an ace or ten on top goes further.
     if (!IsTenOrAce(high)) return;
     const bool mayHoldSuit = MayHold(s, Opponent);
     const bool mayHoldTrumps = MayHold(Trump, Opponent);
     if (mayHoldSuit && mayHoldTrumps) {
-        // 2.3.3: the first that applies.
+        // The declarer may follow or trump: the first that applies.
         const TCardNo ace = MakeCard(s, rkAce);
         const bool smearCase =
             DealtCount(s) > 3 && (AceTenMine(s) == 2 || (IsTen(high) && GoneBy(ace) == Opponent) ||
@@ -223,9 +231,10 @@ void TGoodBrain::DefenderFollowsPartner(TDefenderPass& pass) const {
             pass.Hi += 10;
         }
     } else if (!mayHoldTrumps) {
-        pass.Hi += 5;  // 2.3.4
+        pass.Hi += 5;  // the declarer has no trumps
     }
-    // 2.3.5
+    // The declarer can neither follow nor trump, or his king is known and little
+    // is out: lay high.
     if ((!mayHoldSuit && !mayHoldTrumps) || (HasKnownKing(s, Opponent) && OutCount(s) <= 2)) {
         pass.Hi += 10;
     }
@@ -234,16 +243,16 @@ void TGoodBrain::DefenderFollowsPartner(TDefenderPass& pass) const {
 void TGoodBrain::DefenderThird(TDefenderPass& pass) {
     const int s = pass.Suit;
     const int t = Trump;
-    // 1: a discard, or a free choice.
+    // A discard, or a free choice.
     if (s != LegalMoves.FollowSuit) {
         DefDiscard(pass);
         return;
     }
-    // 2: following the led side suit.
+    // Following the led side suit.
     if (s != t) {
         const TCardNo high = HighestLegal(s);
         if (WouldWin(high) || PartnerWinning()) {
-            // 2.1
+            // The trick is ours: lay the ace or ten on it.
             if (AceTenCount(s) > 0 && !MayHold(s, Opponent)) pass.Hi += 1000;
             if (AceTenMine(s) == 2 && AceTenCount(s) > 0) pass.Hi += 1000;
             if (AceTenMine(s) == 1 && HoldsTen(s)) {
@@ -259,13 +268,13 @@ void TGoodBrain::DefenderThird(TDefenderPass& pass) {
                 pass.Hi += 1000;
             }
         }
-        // 2.2
+        // Behind a declarer who cannot follow: a middle card.
         if (Role == 2 && !MayHold(s, Opponent) && HasSmallCard(s)) pass.Mid += 80;
-        // 2.3: the ace over the declarer's ten.
+        // The ace over the declarer's ten.
         if (Role == 3 && IsTen(Led()) && HoldsAce(s)) pass.Hi += 1000;
         return;
     }
-    // 3
+    // Trumps: the ten from two, while the master is out.
     if (HoldsTen(t) && !HoldsMaster(t) && CountIn(t) == 2) pass.Hi += 120;
     OfferKeepSeven();
 }

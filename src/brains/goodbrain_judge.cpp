@@ -10,7 +10,7 @@ bool TGoodBrain::MayHold(int suit, int seat) const {
     if (suit < 1 || suit > SuitCount) return false;
     if (!TBrain::MayHold(suit, seat)) return false;
 
-    // 1: a seat that neither followed nor trumped holds no trumps.
+    // A seat that neither followed nor trumped holds no trumps.
     if (suit == Trump) {
         for (int t = 1; t <= Tricks->Count; ++t) {
             if (PositionIn(seat, t) < 2) continue;
@@ -20,24 +20,24 @@ bool TGoodBrain::MayHold(int suit, int seat) const {
         return true;
     }
 
-    // 2: the last card out is the king known to the third seat, or the ten
+    // The last card out is the king known to the third seat, or the ten
     // the declarer is judged to hold.
     if (OutCount(suit) == 1) {
         if (seat != Compass && HasKnownKing(suit, ThirdSeat(seat))) return false;
         if (seat == Partner && DeclarerHasTen(suit)) return false;
     }
 
-    // 3: the declarer holds nothing but trumps.
+    // The declarer holds nothing but trumps.
     if (seat == Opponent && !MayHold(Trump, Partner) && OutCount(Trump) >= 10 - Tricks->Count) {
         return false;
     }
 
-    // 4: the only card out is the king the declarer showed.
+    // The only card out is the king the declarer showed.
     if (seat == Partner && CountIn(suit) + GoneCount(suit) == 7 && HasKnownKing(suit, Opponent)) {
         return false;
     }
 
-    // 5: nobody lays the ten under the ace while holding a smaller card.
+    // Nobody lays the ten under the ace while holding a smaller card.
     for (int t = Tricks->Count; t >= 1; --t) {
         const int position = PositionIn(seat, t);
         if (position < 2) continue;

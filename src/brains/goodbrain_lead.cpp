@@ -6,31 +6,33 @@
 namespace zolvar {
 
 void TGoodBrain::DefenderLeads(TDefenderPass& pass) {
-    OfferSureRun(pass.Suit);  // 1
+    OfferSureRun(pass.Suit);
     if (Mode->SevenAgainst && Mode->SevenAgainstCompass == Partner) {
-        DefenderLeadsForSevenAgainst(pass);  // 2
+        DefenderLeadsForSevenAgainst(pass);
     }
-    if (Mode->Seven) DefenderLeadsAgainstSeven(pass);  // 3
+    if (Mode->Seven) DefenderLeadsAgainstSeven(pass);
     if (pass.Suit != Trump) {
-        DefenderLeadsSide(pass);  // 4
+        DefenderLeadsSide(pass);
     } else {
-        DefenderLeadsTrump(pass);  // 5
+        DefenderLeadsTrump(pass);
     }
 }
 
-// 2: the partner plays his seven against the declarer.
+// The partner plays his seven against the declarer: back to his suits, or
+// where the declarer cannot follow.
 void TGoodBrain::DefenderLeadsForSevenAgainst(TDefenderPass& pass) const {
     const int s = pass.Suit;
     if (LeadsBy(s, Partner) > 0 && GoneCount(s) <= 6) pass.Bonus += 1000;
     if (!MayHold(s, Opponent) && MayHold(s, Partner)) pass.Bonus += 10000;
 }
 
-// 3: the declarer's seven.
+// The declarer's seven.
 void TGoodBrain::DefenderLeadsAgainstSeven(TDefenderPass& pass) const {
     const int s = pass.Suit;
     const int t = Trump;
     if (s == t) {
-        // 3.1
+        // Trumps: against a flekked seven draw them before its trick; at the
+        // ninth trick with only trumps, the ace.
         const int count = Tricks->Count;
         if (Flek->SevenFleks > 0) {
             if (count == 7 && TopWinners(t) > 0 && CountIn(t) > 1) pass.Hi += 1000;
@@ -39,7 +41,8 @@ void TGoodBrain::DefenderLeadsAgainstSeven(TDefenderPass& pass) const {
         if (Tricks->TrickNumber() == 9 && SuitsHeld() == 1 && HoldsAce(t)) pass.Hi += 100000000;
         return;
     }
-    // 3.2
+    // A flekked seven: side suits, where the partner can follow or the declarer
+    // cannot.
     if (Flek->SevenFleks <= 0) return;
     pass.Bonus += 10000;
     if (GoneCount(s) == 0 && !BareTen(s)) pass.Bonus += 100;
@@ -62,7 +65,7 @@ void TGoodBrain::DefenderLeadsAgainstSeven(TDefenderPass& pass) const {
     }
 }
 
-// 4: a side suit.
+// A side suit.
 void TGoodBrain::DefenderLeadsSide(TDefenderPass& pass) {
     const int s = pass.Suit;
     const int t = Trump;
@@ -71,18 +74,19 @@ void TGoodBrain::DefenderLeadsSide(TDefenderPass& pass) {
     const bool declarerMayHoldSuit = MayHold(s, Opponent);
     const bool declarerMayHoldTrumps = MayHold(t, Opponent);
     const bool partnerMayHoldTrumps = MayHold(t, Partner);
-    // 4.1
+    // A side suit rather than trumps.
     pass.Bonus += 10;
-    // 4.2
+    // Not a bare ten.
     if (BareTen(s) && !HoldsMaster(s)) pass.Bonus -= 20;
-    // 4.3
+    // Not the single card of an untouched suit.
     if (CountIn(s) == 1 && GoneCount(s) == 0) pass.Bonus -= 20;
-    // 4.4
+    // Make the declarer trump a suit whose ace and ten are gone.
     if (!declarerMayHoldSuit && declarerMayHoldTrumps && !partnerMayHoldTrumps && AceGone(s) &&
         TenGone(s)) {
         pass.Bonus += 50;
     }
-    // 4.5: the last two tricks.
+    // The last two tricks with one trump: cash the side suit, or make the
+    // declarer spend his last trump on it.
     if (trickNumber == 9) {
         if (CountIn(t) == 1 && HoldsMaster(t)) pass.Hi += 100;
         if (CountIn(t) == 1 && OutCount(t) == 1 && !HoldsMaster(t) && declarerMayHoldTrumps &&
@@ -90,12 +94,14 @@ void TGoodBrain::DefenderLeadsSide(TDefenderPass& pass) {
             pass.Bonus += IsTenOrAce(LowestLegal(s)) ? 10000 : 100000;
         }
     }
-    // 4.6
+    // Only this suit left, the declarer with trumps and the ten alone: the ace
+    // over his ten.
     if (SuitsHeld() == 1 && HoldsAce(s) && DeclarerHasTen(s) && !partnerMayHoldTrumps &&
         OutCount(t) == 10 - trickNumber) {
         pass.Hi += 10;
     }
-    // 4.7
+    // Trumps and one side suit left: the lowest trump before the ace or ten
+    // that he would trump.
     if (SuitsHeld() == 2 && CountIn(t) > 0 && declarerMayHoldTrumps) {
         if (HoldsAce(s) && DeclarerHasTen(s)) {
             if (CountIn(t) == 1 && HoldsMaster(t)) {
@@ -109,18 +115,18 @@ void TGoodBrain::DefenderLeadsSide(TDefenderPass& pass) {
             Offer(1000, MyLowest(t));
         }
     }
-    // 4.8
+    // Against a hundred: keep the counting cards of a suit only he follows.
     if (Mode->Hundred && MineCount(s) > 2 && !MayHold(s, Partner) && declarerMayHoldSuit &&
         (HoldsAce(s) || HoldsKing(s) || HoldsOber(s) || HoldsTen(s))) {
         pass.Bonus -= 100;
     }
-    // 4.9
+    // A suit the declarer cannot follow.
     if (!declarerMayHoldSuit) {
         pass.Bonus += 10;
         pass.Lo += 10;
         if (!declarerMayHoldTrumps) pass.Hi += 15;
     }
-    // 4.10: the ace over the declarer's ten.
+    // The ace over the declarer's ten.
     if (HoldsAce(s) && DeclarerHasTen(s)) {
         if (SuitsHeld() > 1) {
             pass.Bonus -= 20;
@@ -133,7 +139,8 @@ void TGoodBrain::DefenderLeadsSide(TDefenderPass& pass) {
             pass.Hi += 200;
         }
     }
-    // 4.11
+    // An ace or ten on top, the declarer able to follow and trump: cash it
+    // when he was short from the start, else hold it back.
     if (HoldsMaster(s) && !Mode->Hundred && declarerMayHoldSuit && declarerMayHoldTrumps &&
         IsTenOrAce(high)) {
         const bool longAceTen = AceTenCount(s) == 2 && DealtCount(s) > 4;
@@ -153,24 +160,25 @@ void TGoodBrain::DefenderLeadsSide(TDefenderPass& pass) {
             pass.Hi += 5;
         }
     }
-    // 4.12
+    // Not a suit the declarer led twice or opened with an ober.
     if (LedTwiceOrOver(s, Opponent) && DefManySuits()) pass.Bonus -= 10;
-    // 4.13
+    // Nor one he led at all.
     if (LeadsBy(s, Opponent) > 0 && DefManySuits()) pass.Bonus -= 5;
-    // 4.14
+    // Sitting after the declarer: a long suit with a ten under the ace, or an
+    // untouched one without them.
     if (Role == 2 && DealtCount(s) > 2) {
         if (HoldsTen(s) && !HoldsMaster(s)) pass.Bonus += 10;
         if (GoneCount(s) == 0 && AceTenCount(s) == 0) pass.Bonus += 30;
     }
-    // 4.15
+    // Sitting before the declarer.
     if (Role == 3) DefenderLeadsSideForRoleThree(pass);
-    // 4.16
+    // After this defender's own flek on the game.
     if (Flek->GameFlekFirst == Compass) DefenderLeadsAfterOwnFlek(pass);
-    // 4.17
+    // After the partner's flek on the game.
     if (Flek->GameFlekFirst == Partner) DefenderLeadsAfterPartnersFlek(pass);
 }
 
-// 4.15: the defender who sits before the declarer.
+// The side-suit lead of the defender who sits before the declarer.
 void TGoodBrain::DefenderLeadsSideForRoleThree(TDefenderPass& pass) const {
     const int s = pass.Suit;
     const TCardNo ace = MakeCard(s, rkAce);
@@ -196,7 +204,7 @@ void TGoodBrain::DefenderLeadsSideForRoleThree(TDefenderPass& pass) const {
     }
 }
 
-// 4.16: this defender gave the first flek on the game.
+// This defender gave the first flek on the game.
 void TGoodBrain::DefenderLeadsAfterOwnFlek(TDefenderPass& pass) {
     const int s = pass.Suit;
     const int t = Trump;
@@ -226,7 +234,7 @@ void TGoodBrain::DefenderLeadsAfterOwnFlek(TDefenderPass& pass) {
     }
 }
 
-// 4.17: the partner gave the first flek on the game.
+// The partner gave the first flek on the game.
 void TGoodBrain::DefenderLeadsAfterPartnersFlek(TDefenderPass& pass) {
     const int s = pass.Suit;
     const int t = Trump;
@@ -261,37 +269,37 @@ void TGoodBrain::DefenderLeadsAfterPartnersFlek(TDefenderPass& pass) {
     if (LedTwiceOrOver(s, Opponent)) pass.Bonus -= 20;
 }
 
-// 5: trumps.
+// Trumps.
 void TGoodBrain::DefenderLeadsTrump(TDefenderPass& pass) {
     const int t = Trump;
     const int mine = CountIn(t);
     const int out = OutCount(t);
     const int top = TopWinners(t);
     const int trickNumber = Tricks->TrickNumber();
-    // 5.1
+    // Keep the silent seven for the last trick.
     OfferKeepSeven();
-    // 5.2
+    // Keep a lone master trump.
     if (mine == 1 && HoldsMaster(t)) pass.Bonus -= 10;
-    // 5.3
+    // Keep a lone ten of trumps.
     if (mine == 1 && HoldsTen(t)) pass.Bonus -= 20;
-    // 5.4
+    // Hold back a long trump suit.
     if (mine > 2) pass.Bonus -= 10;
-    // 5.5
+    // Ninth trick, a lone small trump and a side master: the trump first.
     const int side = FirstSideSuit();
     if (trickNumber == 9 && mine == 1 && !HoldsMaster(t) && side != 0 && HoldsMaster(side) &&
         out == 1) {
         pass.Hi += 1000;
     }
-    // 5.6
+    // The ten without the master: lead a middle trump.
     if (!HoldsMaster(t) && HoldsTen(t) && HighestLegalBelowTen(t) > 0) pass.Mid += 5;
-    // 5.7
+    // The declarer's last trump: fetch it with the ace.
     if (HoldsAce(t) && !HoldsTen(t) && out == 1 && !MayHold(t, Partner)) pass.Hi += 10000;
-    // 5.8
+    // Ninth trick with only trumps: the top one first, the seven last.
     if (SuitsHeld() == 1 && Tricks->Count == 8 && out == 1 && HoldsSeven(t) &&
         !IsTen(HighestLegal(t))) {
         pass.Hi += 1000000;
     }
-    // 5.9
+    // Without a seven: draw the trumps when we hold more than are out.
     if (!Mode->SevenAgainst && !Mode->Seven && out > 0) {
         if (!MayHold(t, Partner) && mine == 1 && out > 1 && !BareTen(t) && trickNumber < 8) {
             pass.Hi += 100;
@@ -303,7 +311,7 @@ void TGoodBrain::DefenderLeadsTrump(TDefenderPass& pass) {
             OthersSure(t) ? HoldsMaster(t) : SuitsHeld() == 2 && !MayHold(side, Opponent);
         if (out < mine && top + 2 >= out && drawing) OfferTrumpLead();
     }
-    // 5.10
+    // The other suits sure: draw the last trumps.
     if (OthersSure(t) && !SuitIsSure(t) && ((mine > 1 && out == 1) || (mine > 3 && out <= 2))) {
         if (HoldsMaster(t)) {
             pass.Hi += 10000;

@@ -32,12 +32,12 @@ void TGoodBrain::OfferSureRun(int suit) {
 void TGoodBrain::OfferKeepSeven() {
     if (!HoldsSeven(Trump) || Mode->Seven) return;
     if (Tricks->Position == 1) {
-        // 1: a silent seven that cannot last is laid now.
+        // Leading: a silent seven that cannot last is laid now.
         if (Tricks->Count == 8 && !SevenSafe()) Offer(1000000, MyLowest(Trump));
         return;
     }
     if (CountIn(Trump) < 2) return;
-    // 2
+    // Following: keep the seven, lay another trump.
     if (OutCount(Trump) == 0) {
         Offer(1000000, LowestLegalAboveSeven(Trump));
     } else if (!Mode->SevenAgainst && Tricks->Count < 9 && CountIn(Trump) - OutCount(Trump) > 1) {
@@ -48,22 +48,24 @@ void TGoodBrain::OfferKeepSeven() {
 void TGoodBrain::OfferSmear(int suit) {
     const TCardNo b = HighestLegal(suit);
     if (AceTenCount(suit) == 0 || !PartnerTakesTrick()) return;
-    // 1
+    // The declarer cannot follow: smear at once, the more gone the higher.
     if (!MayHold(suit, Opponent)) Offer(GoneCount(suit) * 10 + 2000, b);
-    // 2
+    // Both the ace and the ten are ours.
     if (AceTenMine(suit) == 2) Offer(1900, b);
-    // 3
+    // Else only with one of them.
     if (AceTenMine(suit) != 1) return;
-    // 4
+    // The ten, unless the declarer's king waits for it: the more when single, or
+    // when the declarer did not lead the suit twice or the partner did.
     if (HoldsTen(suit)) {
         if (HasKnownKing(suit, Opponent)) return;
         Offer(1600, b);
         if (!LedTwiceOrOver(suit, Opponent) || LedTwiceOrOver(suit, Partner)) Offer(1700, b);
         if (CountIn(suit) == 1) Offer(1800, b);
     }
-    // 5
+    // The ace only in a hundred or an unflekked seven.
     if (!HoldsAce(suit) || !(Mode->Hundred || (Mode->Seven && Flek->SevenFleks == 0))) return;
-    // 6
+    // The ace: when the declarer holds no ten there, or did not lead the suit
+    // twice; a little in an untouched suit.
     if (!DeclarerHasTen(suit)) Offer(1600, b);
     if (!LedTwiceOrOver(suit, Opponent)) Offer(1600, b);
     if (GoneCount(suit) == 0) Offer(500, b);

@@ -6,24 +6,24 @@
 namespace zolvar {
 
 void T100Brain::PlayAsDeclarer() {
-    // 1
+    // Following: the plain game's play.
     if (Tricks->Position != 1) {
         TGoodBrain::PlayAsDeclarer();
         return;
     }
-    // 2: BestScore stays at 0.
+    // Leading: BestScore stays at 0.
     for (int i = 1; i <= LegalMoves.Count; ++i) {
         const int s = CardSuit(LegalMoves.Get(i));
-        HundredDrawTrumps();  // 2.1
+        HundredDrawTrumps();
         if (s == Trump) {
-            HundredLeadTrump();  // 2.2
+            HundredLeadTrump();
         } else {
-            HundredLeadSide(s);  // 2.3
+            HundredLeadSide(s);
         }
     }
 }
 
-// 2.1: few losers left beside the trumps and side winners.
+// Few losers left beside the trumps and side winners: draw the trumps.
 void T100Brain::HundredDrawTrumps() {
     const int t = Trump;
     const int inHand = 11 - Tricks->TrickNumber();
@@ -31,7 +31,7 @@ void T100Brain::HundredDrawTrumps() {
     Offer(100, SuitIsSure(t) ? CheapWinner(t) : HighestLegalBelowTen(t));
 }
 
-// 2.2
+// The other suits sure and as many trumps as are out: draw them.
 void T100Brain::HundredLeadTrump() {
     const int t = Trump;
     if (OthersSure(t) && OutCount(t) > 0 && CountIn(t) >= OutCount(t)) {
@@ -39,23 +39,24 @@ void T100Brain::HundredLeadTrump() {
     }
 }
 
-// 2.3
+// A side suit.
 void T100Brain::HundredLeadSide(int s) {
     const int t = Trump;
     const TCardNo b = HighestLegal(s);
     const TCardNo c = LowestLegal(s);
-    // 2.3.1
+    // Everything else sure: give away a small card of a suit without ace or ten.
     if (OthersSure(s) && AceTenCount(s) == 0) Offer(600, c);
-    // 2.3.2
+    // The side suits sure, trumps out and not our master: a middle card.
     if (OthersSure(t) && OutCount(t) > 0 && !HoldsMaster(t) && AceTenCount(s) < CountIn(s)) {
         Offer(500, HighestLegalBelowTen(s));
     }
-    // 2.3.3
+    // A sure suit: its highest card.
     if (SuitIsSure(s)) {
         Offer(20, b);
         return;
     }
-    // 2.3.4: the first that applies.
+    // Low while we hold more trumps than are out; else high, unless the suit has
+    // been played and no discard is forced.
     if (OutCount(t) < CountIn(t)) {
         Offer(30, c);
     } else if (DiscardForced(s)) {
@@ -65,23 +66,24 @@ void T100Brain::HundredLeadSide(int s) {
     } else {
         Offer(10, b);
     }
-    // 2.3.5
+    // A ten with cards beside: a middle card under it.
     if (HoldsTen(s) && CountIn(s) > 1) {
         if (HasLegalKingOrOver(s)) Offer(40, HighestLegalBelowTen(s));
         if (DealtCount(s) > 2) Offer(50, HighestLegalBelowTen(s));
     }
-    // 2.3.6
+    // A long untouched suit with winners beside its ace and ten: a middle card.
     if (MineCount(s) >= 4 && GoneCount(s) == 0 && TopWinners(s) - AceTenCount(s) > 0) {
         Offer(40, HighestLegalBelowTen(s));
     }
 }
 
 void T100Brain::PlayAsDefender() {
-    TGoodBrain::PlayAsDefender();  // 1
+    TGoodBrain::PlayAsDefender();
     for (int i = 1; i <= LegalMoves.Count; ++i) HundredDefenceOffers(CardSuit(LegalMoves.Get(i)));
 }
 
-// 2
+// The two strong offers of the defence: the lone master trump while the
+// partner has none, and an ace that wins after its ten has gone.
 void T100Brain::HundredDefenceOffers(int suit) {
     const TCardNo b = HighestLegal(suit);
     const bool leads = Tricks->Position == 1;

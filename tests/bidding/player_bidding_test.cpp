@@ -62,16 +62,16 @@ struct TGameCase {
 
 TEST(ChooseGameTest, ThresholdsOfTheAnnouncement) {
     const TGameCase cases[] = {
-        // Step 3, whatever the durch and betl estimates give.
+        // A hundred first, whatever the durch and betl estimates give.
         {"Pts100 70, Pts7 70", 100, 100, 70, 70, 100, gm107, false, "D2 B2 A2"},
         {"Pts100 70, Pts7 45", 0, 0, 70, 45, 100, gm107, false, "D2 B2 A2"},
         {"Pts100 70, Pts7 44", 0, 0, 70, 44, 100, gm100, false, "D2 B2 A2"},
         {"Pts100 69, Pts7 45", 0, 0, 69, 45, 100, gm7, false, "D2 B2 A2 D2 B2 A2 A2"},
-        // Steps 4 and 5 run the durch and betl estimates again.
+        // A durch or a betl: their estimates run again.
         {"durch 80 beats betl 100", 80, 100, 0, 0, 100, gmDurch, false, "D2 B2 A2 D2"},
         {"durch 79, betl 65", 79, 65, 0, 0, 100, gmBetl, false, "D2 B2 A2 D2 B2"},
         {"durch 79, betl 64", 79, 64, 0, 0, 100, gmGame, false, "D2 B2 A2 D2 B2 A2 A2"},
-        // Step 7.
+        // A seven, or the plain game and whether to concede it.
         {"Pts7 45", 0, 0, 0, 45, 100, gm7, false, "D2 B2 A2 D2 B2 A2 A2"},
         {"Pts7 44", 0, 0, 0, 44, 100, gmGame, false, "D2 B2 A2 D2 B2 A2 A2"},
         {"GoodResult 20: Zaplatím", 0, 0, 0, 0, 20, gmGame, true, "D2 B2 A2 D2 B2 A2 A2"},
@@ -138,11 +138,11 @@ TEST(ChooseGameTest, RealHandsLeaveTheTalonOfTheEstimateRunLast) {
     const TCase cases[] = {
         // x = -1: the nine of suit 4 and the eight of trumps go; losses 0,
         // trump marriage: Pts100 100; five trumps with the seven: Pts7 70.
-        {StrongHand, "17", gm107, "the trump-game estimate of step 2"},
+        {StrongHand, "17", gm107, "the first trump-game estimate"},
         // Aces, kings and obers: the trump game loses 10 + 12 + 10 + 0 = 32
         // (no hundred); the durch estimate gives 122 and lays the ober of
         // suit 3 and the seven, the trump card, which returns to the hand.
-        {"1A 1K 1Q 2A 2K 2Q 3A 3K 3Q 4A 4K 17", "17", gmDurch, "the durch estimate of step 4"},
+        {"1A 1K 1Q 2A 2K 2Q 3A 3K 3Q 4A 4K 17", "17", gmDurch, "the durch estimate run again"},
     };
     for (const TCase& c : cases) {
         TPlayer seat(2);
@@ -159,7 +159,7 @@ TEST(ChooseGameTest, RealHandsLeaveTheTalonOfTheEstimateRunLast) {
             ref.EstGoodAttack(2);
         }
         EXPECT_EQ(seat.Est->Talon, ref.Talon) << c.why;
-        // Marriages from step 2's trump-game estimate.
+        // Marriages from the first trump-game estimate.
         ref.Setup(seat.Memory, gmGame, CardSuit(Card(c.trumpCard)));
         ref.EstGoodAttack(2);
         EXPECT_EQ(seat.Marriages, ref.MarriagePoints()) << c.why;
@@ -175,7 +175,8 @@ TEST(ChooseGameTest, DiagnosisNamesTheEstimates) {
     s.Seat().ChooseGame(TGameMode{}, Card("17"), pay);
     EXPECT_EQ(s.Seat().Diagnosis.find("EstDurch= "), 0u);
     EXPECT_NE(s.Seat().Diagnosis.find("\r\nEstBetl= "), std::string::npos);
-    EXPECT_EQ(s.Seat().Diagnosis.find("EstGoodAttack"), std::string::npos);  // only in step 7
+    // The trump-game estimate is described only before a seven or a plain game.
+    EXPECT_EQ(s.Seat().Diagnosis.find("EstGoodAttack"), std::string::npos);
 
     s.Script().Attack[2] = {100, 0, 0};
     s.Seat().ChooseGame(TGameMode{}, Card("17"), pay);

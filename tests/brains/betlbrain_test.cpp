@@ -190,9 +190,10 @@ TEST_F(BetlBrainTest, LeadIntoThePartnersVoid) {
 }
 
 // Leading trick 2 back into the declarer's first suit with the own single
-// card of it. Rule 6 offers the same card at 1000 whenever fewer than six of
-// the suit are gone, which a defender always sees at trick 2; seat 1's talon
-// is written into this seat's memory only to take the suit past that.
+// card of it. The lead into a suit the partner cannot follow offers the same
+// card at 1000 whenever fewer than six of the suit are gone, which a defender
+// always sees at trick 2; seat 1's talon is written into this seat's memory
+// only to take the suit past that.
 TEST_F(BetlBrainTest, OpeningLeadBackIntoTheFirstSuit) {
     TPosition p(2, gmBetl, 1, 1);
     p.Hand("3Q 18 2J").Played("1:37 2:3X 3:4K");
@@ -208,16 +209,16 @@ TEST_F(BetlBrainTest, LateLeadIsTheLowestOfItsSuit) {
         "3:4K 1:49 2:4X";
     TPosition trick7(3, gmBetl, 1, 1);
     trick7.Hand("28 2Q").Played(six);
-    EXPECT_EQ(Choice<TBetlBrain>(trick7), At("2Q", 50));  // 12: the higher of two
+    EXPECT_EQ(Choice<TBetlBrain>(trick7), At("2Q", 50));  // two with a low one: the higher
 
     TPosition trick8(3, gmBetl, 1, 1);
     trick8.Hand("28 2Q").Played(six + "  3:1Q 1:1J 2:3J");
     EXPECT_EQ(Choice<TBetlBrain>(trick8), At("28", 50));
 }
 
-// 5: after a signal the 80 for more than one out card needs no out card
-// between the lead and the signal; with one, 100 unless the last trick was
-// led in the same suit.
+// After the partner's signal the 80 for more than one out card needs no out
+// card between the lead and the signal; with one, 100 unless the last trick
+// was led in the same suit.
 TEST_F(BetlBrainTest, LeadAfterThePartnersSignal) {
     TPosition p(3, gmBetl, 1, 1);
     p.Hand("1Q").Played("1:37 2:3A 3:38  2:1X 3:1J 1:19");
@@ -228,15 +229,16 @@ TEST_F(BetlBrainTest, LeadAfterThePartnersSignal) {
     EXPECT_EQ(Choice<TBetlBrain>(q), At("1J", 100));
 }
 
-// 7: the ten-led offers need a suit with no card gone, like the ace offer.
+// An untouched suit's lead of its ten needs no card gone, like the ace's lead.
 TEST_F(BetlBrainTest, UntouchedSuitRuleNeedsNothingGone) {
     TPosition p(2, gmBetl, 1, 1);
     p.Hand("2X 2J 2A").Played("1:27 2:29 3:2Q  3:37 1:38 2:3A");
-    // 4: the partner's low lead elsewhere, in trick 3.
+    // The partner's low lead elsewhere, in trick 3.
     EXPECT_EQ(Choice<TBetlBrain>(p), At("2X", 30));
 }
 
-// 8: "more than five" counts the tricks, not the legal cards.
+// The late low lead in a broken suit: "more than five" counts the tricks, not
+// the legal cards.
 TEST_F(BetlBrainTest, LowLeadLateInABrokenSuit) {
     TPosition p(3, gmBetl, 1, 1);
     p.Hand("47").Played(
@@ -245,16 +247,16 @@ TEST_F(BetlBrainTest, LowLeadLateInABrokenSuit) {
     EXPECT_EQ(Choice<TBetlBrain>(p), At("47", 40));
 }
 
-// 10: the offers after Role 3's first one are Role 3's too; a defender
-// playing right after the declarer does not get the 70 for a suit the
-// partner never led though the partner has led four tricks.
+// The seat rule's offers after the top card are all for the defender before
+// the declarer: one playing right after the declarer does not get the 70 for
+// a suit the partner never led though the partner has led four tricks.
 TEST_F(BetlBrainTest, OtherDefendersOffersStayWithIt) {
     TPosition p(2, gmBetl, 1, 1);
     p.Hand("2J").Played("1:17 2:18 3:1A  3:1K 1:19 2:1X  3:3A 1:37 2:38  3:47 1:48 2:4A");
-    EXPECT_EQ(Choice<TBetlBrain>(p), At("2J", 60));  // 11: a lone unter
+    EXPECT_EQ(Choice<TBetlBrain>(p), At("2J", 60));  // a single card above the nine
 }
 
-// 14: the partner threw a card of the suit. The 120 for its card code and
+// The partner threw a card of the suit. The 120 for its card code and
 // the plain 60 do not need an out card above the thrown one.
 TEST_F(BetlBrainTest, LeadIntoTheSuitThePartnerThrew) {
     TPosition ace(3, gmBetl, 1, 1);
@@ -266,8 +268,8 @@ TEST_F(BetlBrainTest, LeadIntoTheSuitThePartnerThrew) {
     EXPECT_EQ(Choice<TBetlBrain>(eight), At("4X", 150));
 }
 
-// 15, second hand: the 40 for a low card of an untouched suit comes after
-// the test for the 41, whether or not that held.
+// Right after the declarer: the 40 for a low card of an untouched suit comes
+// after the test for the 41, whether or not that held.
 TEST_F(BetlBrainTest, SecondHandLowLeadOfAnUntouchedSuit) {
     TPosition single(2, gmBetl, 1, 1);
     single.Hand("48").Played("1:17 2:1A 3:18");

@@ -132,8 +132,9 @@ TEST_F(DurchBrainTest, DefenderGuardingAKing) {
     EXPECT_EQ(Choice<TDurchBrain>(late), At("19", 130));
 }
 
-// 3.6 looks at the cards in hand: the king this seat laid earlier does not
-// guard the unter any more, and the index ends before the 125.
+// Guarding a high card looks at the cards in hand: the king this seat laid
+// earlier does not guard the unter any more, and the index ends before the
+// 125.
 TEST_F(DurchBrainTest, DefenderGuardingAnUnterCountsTheCardsInHand) {
     TPosition p(2, gmDurch, 1, 1);
     p.Hand("17 18 1J").Played("1:1A 2:1K 3:27  1:3A");
@@ -142,8 +143,8 @@ TEST_F(DurchBrainTest, DefenderGuardingAnUnterCountsTheCardsInHand) {
     EXPECT_EQ(Choice<TDurchBrain>(p), At("17", 15));
 }
 
-// 3.1: holding the top card of a suit the partner cannot follow, the lead
-// offers only its lowest card at 10.
+// Holding the top card of a suit the partner cannot follow, the lead offers
+// only its lowest card at 10.
 TEST_F(DurchBrainTest, DefenderLeadsLowUnderItsOwnMaster) {
     TPosition p(3, gmDurch, 1, 1);
     p.Hand("1A 17").Played("1:1J 2:27 3:1Q");
