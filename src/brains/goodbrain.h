@@ -71,6 +71,9 @@ class TGoodBrain : public TBrain {
     bool TenAtRisk(int suit) const;
     bool ForcingLeadSafe(int suit) const;
 
+    // Below every score a rule gives: the first legal offer is always taken.
+    static constexpr int BelowEveryOffer = -100000000;
+
     // Offers of fixed scores, shared by both sides.
     void OfferTrumpLead();
     void OfferSureRun(int suit);

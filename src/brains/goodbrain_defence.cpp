@@ -7,7 +7,7 @@
 namespace zolvar {
 
 void TGoodBrain::PlayAsDefender() {
-    BestScore = -100000000;  // the first legal offer is always taken
+    BestScore = BelowEveryOffer;
     // A suit with k legal cards is scored k times: more draws for it.
     for (int i = 1; i <= LegalMoves.Count; ++i) {
         TDefenderPass pass(CardSuit(LegalMoves.Get(i)));

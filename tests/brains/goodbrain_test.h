@@ -34,7 +34,7 @@ class GoodBrainTest : public ::testing::Test {
     template <typename TClass = TGoodBrain>
     TClass& Fresh(const TPosition& p) {
         TClass& b = Brain<TClass>(p);
-        b.BestScore = -100000000;
+        b.BestScore = TGoodBrain::BelowEveryOffer;
         return b;
     }
 
