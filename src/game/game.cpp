@@ -137,32 +137,32 @@ void TGame::PlaySound(int category) {
     if (waves_) waves_->Play(category);
 }
 
-void TGame::SetTimer(int kind, bool immediate) {
+void TGame::SetTimer(TTimerKind kind, bool immediate) {
     const TGameDelays delays = EffectiveDelays(setting_.Delays);
     int interval = 1;
     switch (kind) {
-        case 1:
+        case tkAtOnce:
+            break;
+        case tkTrump:
             interval = delays.Trump;
             break;
-        case 2:
+        case tkTalon:
             interval = delays.Talon;
             break;
-        case 3:
+        case tkBubble:
             interval = delays.Bubble;
             break;
-        case 4:
+        case tkLastBubble:
             interval = delays.LastBubble;
             break;
-        case 5:
+        case tkCard:
             interval = delays.Card;
             break;
-        case 6:
+        case tkTrick:
             interval = delays.Trick;
             break;
-        case 7:
+        case tkSecond:
             interval = 1000;
-            break;
-        default:
             break;
     }
     ++interval;
@@ -296,7 +296,7 @@ void TGame::TimerTimer() {
     switch (state_) {
         case gsBeforeGoodQuestion:
             table_.TrumpBox.FaceUpAll();
-            SetTimer(0);
+            SetTimer(tkAtOnce);
             state_ = gsBeforeGoodQuestion2;
             break;
         case gsBeforeGoodQuestion2:
@@ -356,7 +356,7 @@ void TGame::CompCardAnimated() {
     LogHandler("CompCardAnimated");
     if (state_ == gsSelectTrump) {
         state_ = gsCompTalon;
-        SetTimer(2);
+        SetTimer(tkTalon);
     } else if (state_ == gsCompTalon) {
         history_.AddTalon(declarer_->Compass, talon_);
         if (observer_) observer_->TalonLaid(declarer_->Compass, talon_);
@@ -375,10 +375,10 @@ void TGame::CompCardAnimated() {
             state_ = gsCompBadTalon;
             table_.Bubbles.HideAll();
             table_.Bubbles.SayThinking(turn_);
-            SetTimer(3);
+            SetTimer(tkBubble);
         }
         if (state_ == gsBeforePlay) FirstTrick();
-        if (state_ == gsShown) SetTimer(3);
+        if (state_ == gsShown) SetTimer(tkBubble);
     }
 }
 

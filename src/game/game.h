@@ -56,6 +56,19 @@ enum TGameState : std::uint8_t {
     gsShown = 25,
 };
 
+// What the step timer waits for before the next step: nothing, one of the
+// delays of the settings, or a second.
+enum TTimerKind : int {
+    tkAtOnce = 0,
+    tkTrump = 1,
+    tkTalon = 2,
+    tkBubble = 3,
+    tkLastBubble = 4,
+    tkCard = 5,
+    tkTrick = 6,
+    tkSecond = 7,
+};
+
 // " State = " and the state's name; "state not found!" for 17, 25 and any
 // value outside the states.
 std::string StateName(int state);
@@ -122,9 +135,8 @@ class TGame {
 
     // Helpers the steps share.
     std::string StateName() const { return zolvar::StateName(state_); }
-    // Kind: 0 at once, 1..6 the delays Trump, Talon, Bubble, LastBubble, Card
-    // and Trick, 7 one second; one millisecond more; Immediate: at once.
-    void SetTimer(int kind, bool immediate = false);
+    // The delay of the kind and one millisecond more; immediate: at once.
+    void SetTimer(TTimerKind kind, bool immediate = false);
     void EnableHumanClick();
     void DisableHumanClick();
     void ShowButton(bool enabled, const std::string& caption);

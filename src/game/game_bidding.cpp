@@ -37,7 +37,7 @@ void TGame::SelectTrump() {
     mode_.Pay = paid;
     LogMode();
     table_.Bubbles.SayThinking(hatter_);
-    SetTimer(1);
+    SetTimer(tkTrump);
 }
 
 // The computers' cards face down; the human hatter sees only the seven cards
@@ -202,7 +202,7 @@ void TGame::SuitQuestion() {
         }
     }
     if (turn_ == hatter_) state_ = gsBeforeGoodQuestion;
-    SetTimer(3, turn_ == HumanCompass);
+    SetTimer(tkBubble, turn_ == HumanCompass);
 }
 
 // The seat Turn takes the talon to play a bad game; talonGiver_ laid it.
@@ -253,7 +253,7 @@ void TGame::AnnounceGood() {
     table_.Bubbles.SayGame(turn_, mode_.GetMode(), mode_.Pay);
     if (observer_) observer_->GameAnnounced(turn_, mode_.GetMode(), mode_.Pay);
     ShowLabels();
-    SetTimer(3, turn_ == 3);
+    SetTimer(tkBubble, turn_ == 3);
     flek_.SevenOpen = mode_.Seven;
     state_ = gsGoodQuestion;
 }
@@ -308,7 +308,7 @@ void TGame::GoodQuestion() {
                                (code == gm7 && flek_.GameFleks <= 1 && flek_.SevenFleks == 0));
             EndBidding(skip ? gsSkipped : gsBeforePlay);
             table_.Bubbles.SaySilent(turn_);
-            SetTimer(4);
+            SetTimer(tkLastBubble);
             return;
         }
     }
@@ -316,7 +316,7 @@ void TGame::GoodQuestion() {
     if (answer.SevenAgainst || answer.HundredAgainst) ShowLabels();
     table_.Bubbles.SayFlek(turn_, mode_, flek_, answer.FlekGame, answer.FlekSeven,
                            answer.SevenAgainst, answer.HundredAgainst);
-    SetTimer(3, turn_ == 3);
+    SetTimer(tkBubble, turn_ == 3);
 }
 
 // The first call announces the bad game; later calls are its flek round,
@@ -328,7 +328,7 @@ void TGame::BadQuestion() {
         table_.Bubbles.SayGame(turn_, mode_.GetMode(), mode_.Pay);
         if (observer_) observer_->GameAnnounced(turn_, mode_.GetMode(), mode_.Pay);
         ShowLabels();
-        SetTimer(3, turn_ == 3);
+        SetTimer(tkBubble, turn_ == 3);
         return;
     }
     Log("Compass = " + std::to_string(turn_));
@@ -359,13 +359,13 @@ void TGame::BadQuestion() {
         if (!flek_.GameOpen) {
             EndBidding(gsBeforePlay);
             table_.Bubbles.SaySilent(turn_);
-            SetTimer(4);
+            SetTimer(tkLastBubble);
             return;
         }
     }
     if (turn_ == declarer_->Compass && flek_.GameOpen) table_.Bubbles.HideAll();
     table_.Bubbles.SayFlekBad(turn_, flek_, answer.Flek, answer.TakeDurch);
-    SetTimer(3, turn_ == 3);
+    SetTimer(tkBubble, turn_ == 3);
 }
 
 void TGame::EndBidding(TGameState next) {

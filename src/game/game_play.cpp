@@ -16,7 +16,7 @@ void TGame::StartPlay() {
         table_.Bubbles.HideAll();
         table_.TalonBox.HideAll();
         state_ = gsPlay;
-        SetTimer(0);
+        SetTimer(tkAtOnce);
         return;
     }
     // The trump card goes home; the seat's memory never let it go.
@@ -33,7 +33,7 @@ void TGame::StartPlay() {
 void TGame::FirstTrick() {
     table_.Bubbles.HideAll();
     table_.TalonBox.HideAll();
-    SetTimer(5);
+    SetTimer(tkCard);
     state_ = gsPlay;
 }
 
@@ -93,7 +93,7 @@ void TGame::TrickAnimated() {
 void TGame::PlayCardAnimated() {
     Log("Game.PlayCardAnimated");
     if (tricks_.Position != 1) {
-        SetTimer(5);
+        SetTimer(tkCard);
         turn_ = NextCompass(turn_);
         return;
     }
@@ -110,11 +110,11 @@ void TGame::PlayCardAnimated() {
         table_.Bubbles.SayCaught(NextCompass(declarer_->Compass));
         table_.CompHandBox2.FaceUpAll();
         table_.CompHandBox3.FaceUpAll();
-        SetTimer(7);
+        SetTimer(tkSecond);
         state_ = gsCaught;
         return;
     }
-    SetTimer(6);
+    SetTimer(tkTrick);
     state_ = gsTrick;
 }
 
@@ -122,7 +122,7 @@ void TGame::TrickCollected() {
     if (declarer_ != human_ && ShowCards()) return;
     if (tricks_.Count >= TTricks::MaxTricks) {
         state_ = BetlLost() || DurchLost() ? gsCaught : gsBill;
-        SetTimer(0);
+        SetTimer(tkAtOnce);
         return;
     }
     state_ = gsPlay;
@@ -130,7 +130,7 @@ void TGame::TrickCollected() {
     if (turn_ == HumanCompass) {
         Play();
     } else {
-        SetTimer(5);
+        SetTimer(tkCard);
     }
 }
 
@@ -156,7 +156,7 @@ bool TGame::ShowCards() {
     THandBox& box = *table_.HandBoxes[Slot(declarer)];
     box.FaceUpAll();
     if (declarer_ == human_) {
-        SetTimer(3);
+        SetTimer(tkBubble);
     } else {
         box.Spread();
         THandBox& other = *table_.HandBoxes[declarer == 2 ? 3 : 2];
@@ -209,7 +209,7 @@ void TGame::EndOfHand() {
     PlaySound(bill.Sound);
     if (bill_.ShowBill(bill)) {
         state_ = gsNext;
-        SetTimer(0);
+        SetTimer(tkAtOnce);
     } else {
         state_ = gsSleep;
         host_.EnableNewAndOptions(true);

@@ -47,18 +47,24 @@ TEST(GameStateTest, StateNames) {
 TEST(GameStateTest, SetTimerTakesTheDelayOfItsKind) {
     TGameRig rig;
     rig.Setting.Delays = {1, 11, 22, 33, 44, 500, 66};
-    const int expected[] = {2, 12, 23, 34, 45, 501, 67, 1001};
-    for (int kind = 0; kind <= 7; ++kind) {
+    const struct {
+        TTimerKind kind;
+        int expected;
+    } cases[] = {
+        {tkAtOnce, 2},      {tkTrump, 12}, {tkTalon, 23}, {tkBubble, 34},
+        {tkLastBubble, 45}, {tkCard, 501}, {tkTrick, 67}, {tkSecond, 1001},
+    };
+    for (const auto& c : cases) {
         rig.Timer.SetEnabled(false);
-        rig.Game.SetTimer(kind);
-        EXPECT_EQ(rig.Timer.Interval(), expected[kind]) << kind;
+        rig.Game.SetTimer(c.kind);
+        EXPECT_EQ(rig.Timer.Interval(), c.expected) << c.kind;
         EXPECT_TRUE(rig.Timer.Enabled());
-        rig.Game.SetTimer(kind, true);
-        EXPECT_EQ(rig.Timer.Interval(), 1) << kind;
+        rig.Game.SetTimer(c.kind, true);
+        EXPECT_EQ(rig.Timer.Interval(), 1) << c.kind;
     }
     // A negative pause counts as none.
     rig.Setting.Delays.Card = -40;
-    rig.Game.SetTimer(5);
+    rig.Game.SetTimer(tkCard);
     EXPECT_EQ(rig.Timer.Interval(), 1);
 }
 
