@@ -85,8 +85,8 @@ void TBetlBrain::LeadRules(TCardNo a, int suit, TCardNo c, TCardNo d) {
     // By seat: after the declarer a low card; before him the top card, the more
     // of a suit he never led, or low into a spent suit or one the partner never
     // led.
-    if (Role == 2) Offer(20, d);
-    if (Role == 3) {
+    if (Role == rlAfterDeclarer) Offer(20, d);
+    if (Role == rlBeforeDeclarer) {
         Offer(20, c);
         if (LedCount(suit, Opponent) == 0) Offer(22, c);
         if (GoneCount(suit) > 4 && CardRank(d) <= 3) Offer(25, d);
@@ -129,7 +129,7 @@ void TBetlBrain::LeadRules(TCardNo a, int suit, TCardNo c, TCardNo d) {
     }
     // Sitting after the declarer: the seven with the eight and nine out, or low
     // from an untouched suit.
-    if (Role == 2) {
+    if (Role == rlAfterDeclarer) {
         const auto out = [this](TCardNo card) { return !Holds(card) && GoneBy(card) == 0; };
         if (HoldsSeven(suit) && out(MakeCard(suit, rkEight)) && out(MakeCard(suit, rkNine)) &&
             (CardSuit(FirstCardOf(1)) != suit || trick > 4)) {
@@ -150,7 +150,9 @@ void TBetlBrain::FollowRules(int suit, TCardNo c, TCardNo d) {
     // to beat, the lowest.
     if (LegalMoves.FollowSuit >= 1) {
         Offer(20, c);
-        if (Tricks->Position == 2 && Role == 3 && LegalMoves.BeatCard > 0) Offer(30, d);
+        if (Tricks->Position == 2 && Role == rlBeforeDeclarer && LegalMoves.BeatCard > 0) {
+            Offer(30, d);
+        }
         return;
     }
     DiscardRules(suit, c, d);

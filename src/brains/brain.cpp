@@ -41,16 +41,16 @@ void TBrain::Setup(const TCardMemory& memory, const TGameMode& mode, const TTric
                    const TGameFlek& flek, int declarer, int trumpSuit) {
     SetGame(mode, trumpSuit);
     if (declarer == Compass) {
-        Role = 1;
+        Role = rlDeclarer;
         Partner = 0;
         Opponent = 0;
     } else {
         Opponent = declarer;
         if (Compass == NextCompass(declarer)) {
-            Role = 2;
+            Role = rlAfterDeclarer;
             Partner = NextCompass(Compass);
         } else {
-            Role = 3;
+            Role = rlBeforeDeclarer;
             Partner = NextCompass(declarer);
         }
     }

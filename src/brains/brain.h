@@ -12,6 +12,14 @@
 
 namespace zolvar {
 
+// The side a brain plays for, from the declarer's seat (Setup).
+enum TRole : int {
+    rlNone = 0,            // not set up: a brain that only judges or answers
+    rlDeclarer = 1,        // the brain plays the declarer's cards
+    rlAfterDeclarer = 2,   // the defender who plays right after the declarer
+    rlBeforeDeclarer = 3,  // the other defender, who plays right before him
+};
+
 // A brain chooses the card a computer player lays to the current trick. It
 // works on a copy of the seat's card memory, lives for one decision, and
 // chooses among candidates through scored offers. The base class answers the
@@ -26,7 +34,7 @@ class TBrain {
 
     int Compass;  // own seat; 0 for a brain that only judges tricks
     int Declarer = 0;
-    int Role = 0;      // 1 declarer, 2 defender right after him, 3 the other defender
+    TRole Role = rlNone;
     int Partner = 0;   // the other defender; 0 for the declarer
     int Opponent = 0;  // the declarer; 0 for the declarer
     TLegalMoves LegalMoves;

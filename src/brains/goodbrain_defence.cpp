@@ -124,7 +124,7 @@ void TGoodBrain::DefSuitBonus(TDefenderPass& pass) const {
 }
 
 void TGoodBrain::DefenderSecond(TDefenderPass& pass) {
-    if (Role == 2) {
+    if (Role == rlAfterDeclarer) {
         DefenderSecondAfterDeclarer(pass);
     } else {
         DefenderSecondAfterPartner(pass);
@@ -269,9 +269,9 @@ void TGoodBrain::DefenderThird(TDefenderPass& pass) {
             }
         }
         // Behind a declarer who cannot follow: a middle card.
-        if (Role == 2 && !MayHold(s, Opponent) && HasSmallCard(s)) pass.Mid += 80;
+        if (Role == rlAfterDeclarer && !MayHold(s, Opponent) && HasSmallCard(s)) pass.Mid += 80;
         // The ace over the declarer's ten.
-        if (Role == 3 && IsTen(Led()) && HoldsAce(s)) pass.Hi += 1000;
+        if (Role == rlBeforeDeclarer && IsTen(Led()) && HoldsAce(s)) pass.Hi += 1000;
         return;
     }
     // Trumps: the ten from two, while the master is out.

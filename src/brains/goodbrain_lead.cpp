@@ -166,12 +166,12 @@ void TGoodBrain::DefenderLeadsSide(TDefenderPass& pass) {
     if (LeadsBy(s, Opponent) > 0 && DefManySuits()) pass.Bonus -= 5;
     // Sitting after the declarer: a long suit with a ten under the ace, or an
     // untouched one without them.
-    if (Role == 2 && DealtCount(s) > 2) {
+    if (Role == rlAfterDeclarer && DealtCount(s) > 2) {
         if (HoldsTen(s) && !HoldsMaster(s)) pass.Bonus += 10;
         if (GoneCount(s) == 0 && AceTenCount(s) == 0) pass.Bonus += 30;
     }
     // Sitting before the declarer.
-    if (Role == 3) DefenderLeadsSideForRoleThree(pass);
+    if (Role == rlBeforeDeclarer) DefenderLeadsSideForRoleThree(pass);
     // After this defender's own flek on the game.
     if (Flek->GameFlekFirst == Compass) DefenderLeadsAfterOwnFlek(pass);
     // After the partner's flek on the game.
@@ -213,7 +213,7 @@ void TGoodBrain::DefenderLeadsAfterOwnFlek(TDefenderPass& pass) {
     const bool ruffs = !mayHoldSuit && mayHoldTrumps;  // the declarer would trump it
     if (HoldsMaster(s) && (mayHoldSuit || !mayHoldTrumps)) pass.Hi += 5;
     if (GoneCount(s) == 0 && ShortSuitsOf(s, Opponent) == 0 && HoldsAce(s) && !HoldsTen(s) &&
-        Role == 2) {
+        Role == rlAfterDeclarer) {
         pass.Bonus -= 10;
     }
     if (ruffs && (AceTenOut(s) == 0 || ForcingLeadSafe(s))) pass.Bonus += 100;
@@ -242,10 +242,12 @@ void TGoodBrain::DefenderLeadsAfterPartnersFlek(TDefenderPass& pass) {
     const bool ruffs = !mayHoldSuit && MayHold(t, Opponent);  // the declarer would trump it
     if (HoldsAce(s) && DeclarerHasTen(s)) pass.Bonus -= 10;
     if (GoneCount(s) == 0 && ShortSuitsOf(s, Opponent) == 0) {
-        if (HoldsAce(s) && !HoldsTen(s)) pass.Bonus -= Role == 2 ? 20 : 10;
+        if (HoldsAce(s) && !HoldsTen(s)) pass.Bonus -= Role == rlAfterDeclarer ? 20 : 10;
         if (HoldsAce(s) && HoldsTen(s) && DealtCount(s) > 3) pass.Lo += 10;
     }
-    if (Role == 2 && GoneCount(s) == 0 && HoldsAce(s) && !HoldsTen(s)) pass.Bonus -= 20;
+    if (Role == rlAfterDeclarer && GoneCount(s) == 0 && HoldsAce(s) && !HoldsTen(s)) {
+        pass.Bonus -= 20;
+    }
     if (DealtCount(s) > 1 && !HoldsMaster(s) && HasKnownKing(s, Partner)) pass.Bonus += 200;
     if (!mayHoldSuit && MayHold(s, Partner) && HasSmallCard(s)) pass.Bonus += 50;
     if (LedTwiceOrOver(s, Partner) && (HasSmallCard(s) || CountIn(t) > 1)) pass.Bonus += 50;

@@ -46,10 +46,13 @@ class TScriptedBrain : public TBrain {
 
 TEST_F(BrainTest, RolesFollowTheDeclarer) {
     const struct {
-        int seat, declarer, role, partner, opponent;
+        int seat, declarer;
+        TRole role;
+        int partner, opponent;
     } cases[] = {
-        {1, 1, 1, 0, 0}, {2, 1, 2, 3, 1}, {3, 1, 3, 2, 1},
-        {1, 2, 3, 3, 2}, {3, 2, 2, 1, 2}, {2, 3, 3, 1, 3},
+        {1, 1, rlDeclarer, 0, 0},       {2, 1, rlAfterDeclarer, 3, 1},
+        {3, 1, rlBeforeDeclarer, 2, 1}, {1, 2, rlBeforeDeclarer, 3, 2},
+        {3, 2, rlAfterDeclarer, 1, 2},  {2, 3, rlBeforeDeclarer, 1, 3},
     };
     for (const auto& c : cases) {
         TPosition p(c.seat, gmGame, 1, c.declarer);

@@ -14,7 +14,8 @@ using test::GoodBrainTest;
 using test::TPosition;
 using TPass = TGoodBrain::TDefenderPass;
 
-// Seat 2 sits right after the declarer (Role 2), seat 3 before him (Role 3).
+// Seat 2 sits right after the declarer (rlAfterDeclarer), seat 3 before him
+// (rlBeforeDeclarer).
 constexpr int declarer = 1;
 constexpr int afterDeclarer = 2;
 constexpr int beforeDeclarer = 3;
@@ -157,7 +158,7 @@ TEST_F(GoodBrainTest, SecondHandAfterTheDeclarersLead) {
     }
 }
 
-// Role 3, trumping the partner's lead while holding the ten of trumps under
+// Before the declarer, trumping the partner's lead while holding the ten of trumps under
 // an ace that is out: the middle candidate gains only when the declarer
 // cannot follow the partner's suit.
 TEST_F(GoodBrainTest, SecondHandTrumpsThePartnersLead) {

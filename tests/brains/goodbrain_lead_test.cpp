@@ -15,8 +15,8 @@ using test::TPosition;
 using TPass = TGoodBrain::TDefenderPass;
 
 constexpr int declarer = 1;
-constexpr int afterDeclarer = 2;   // Role 2, partner 3
-constexpr int beforeDeclarer = 3;  // Role 3, partner 2
+constexpr int afterDeclarer = 2;   // rlAfterDeclarer, partner 3
+constexpr int beforeDeclarer = 3;  // rlBeforeDeclarer, partner 2
 
 // Six tricks without trumps, a seventh, and an eighth in which trumps fall.
 const std::string sixTricks =

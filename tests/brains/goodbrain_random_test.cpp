@@ -160,8 +160,9 @@ TEST(GoodBrainRandomTest, EverySeatLaysALegalCardAndNeverThrows) {
                 ++t.Fallbacks;
                 // By design only the hundred declarer's lead with nothing but
                 // trumps may offer nothing: every card is then as good.
-                EXPECT_TRUE(table.Mode.Hundred && probe->Role == 1 && table.Tricks.Position == 1 &&
-                            probe->SuitsHeld() == 1 && probe->HasSuit(table.Trump))
+                EXPECT_TRUE(table.Mode.Hundred && probe->Role == rlDeclarer &&
+                            table.Tricks.Position == 1 && probe->SuitsHeld() == 1 &&
+                            probe->HasSuit(table.Trump))
                     << "seat " << seat << " at " << table.Describe();
             }
 
