@@ -8,7 +8,7 @@ TEst::TEst() {
     for (int s = 1; s <= SuitCount; ++s) Suits[s] = std::make_unique<TSuit>(s);
 }
 
-void TEst::Setup(const TCardMemory& memory, int mode, int trump) {
+void TEst::Setup(const TCardMemory& memory, TModeCode mode, int trump) {
     Memory = memory;
     Mode = mode;
     Trump = trump;

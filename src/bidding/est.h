@@ -7,6 +7,7 @@
 #include "bidding/suit.h"
 #include "cards/card.h"
 #include "cards/cardmemory.h"
+#include "cards/gamemode.h"
 
 namespace zolvar {
 
@@ -37,7 +38,7 @@ class TEst {
 
     std::array<std::unique_ptr<TSuit>, SuitCount + 1> Suits;  // slots 1..4
     TCardMemory Memory;
-    int Mode = 0;
+    TModeCode Mode{};                // 0 until Setup
     std::array<TCardNo, 3> Talon{};  // slots 1..2
     int Trump = 0;                   // trump suit 1..4, 0 = no trumps
     TCardNo BetlStart = 0;
@@ -49,7 +50,7 @@ class TEst {
 
     const TSuit& Suit(int suit) const { return *Suits[suit]; }
 
-    void Setup(const TCardMemory& memory, int mode, int trump);
+    void Setup(const TCardMemory& memory, TModeCode mode, int trump);
 
     // n: cards still to be laid in the talon (0, 1 or 2). Virtual so that
     // tests of the decisions can set the results they need.

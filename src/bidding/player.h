@@ -74,7 +74,7 @@ class TPlayer {
 
     // Decisions of the bidding.
     TCardNo ChooseTrump() const;
-    int ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pay);
+    TModeCode ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pay);
     // The two cards the seat lays for the game it announced (mode; the trump
     // card when that is a trump game), from the estimate that ran last. In a
     // trump game a slot left empty or naming the trump card gets the weakest
@@ -82,7 +82,7 @@ class TPlayer {
     TTalonCards TalonChoice(const TGameMode& mode, TCardNo trumpCard) const;
     // Lays TalonChoice: out of the hand, recorded in the talon.
     TTalonCards ChooseTalon(const TGameMode& mode, TCardNo trumpCard);
-    int ChooseBadGame(const TGameMode& mode);
+    TModeCode ChooseBadGame(const TGameMode& mode);
     bool AnswerSuit();
     TFlekAnswer AnswerFlek(const TGameMode& mode, TCardNo trumpCard, bool canFlekSeven,
                            bool canFlekGame, const TGameFlek& flek, int declarer);
@@ -102,7 +102,7 @@ class TPlayer {
     bool SevenAgainstOK(const TGameFlek& flek) const;
 
   private:
-    void SetupEst(int mode, int trump) { Est->Setup(Memory, mode, trump); }
+    void SetupEst(TModeCode mode, int trump) { Est->Setup(Memory, mode, trump); }
     void TakeMarriages();
     TCardNo WeakestDiscard(TCardNo trumpCard, const TTalonCards& chosen) const;
 };

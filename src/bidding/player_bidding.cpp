@@ -58,9 +58,9 @@ void TPlayer::TakeMarriages() {
     HasTrumpMarriage = Est->TrumpMarriage();
 }
 
-int TPlayer::ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pay) {
+TModeCode TPlayer::ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pay) {
     pay = false;
-    const int code = mode.GetMode();
+    const TModeCode code = mode.GetMode();
     const int trump = TrumpSuitOf(trumpCard);
     SetupEst(code, trump);
     Est->EstDurch(2);
@@ -93,8 +93,8 @@ bool TPlayer::PreferBetl(const TGameMode& mode, TCardNo trumpCard) {
     return bidrules::PreferBetl(TBidFacts::Of(*Est), trump);
 }
 
-int TPlayer::ChooseBadGame(const TGameMode& mode) {
-    const int code = mode.GetMode();
+TModeCode TPlayer::ChooseBadGame(const TGameMode& mode) {
+    const TModeCode code = mode.GetMode();
     SetupEst(code, 0);
     // Only a durch can follow a betl.
     if (!mode.IsTrumpGame()) {
@@ -161,7 +161,7 @@ bool TPlayer::SevenAgainstOK(const TGameFlek& flek) const {
 TFlekBadAnswer TPlayer::AnswerFlekBad(const TGameMode& mode, int declarer, bool canFlek,
                                       const TGameFlek& flek) {
     TFlekBadAnswer answer;
-    const int code = mode.GetMode();
+    const TModeCode code = mode.GetMode();
     SetupEst(code, 0);
     if (Compass == declarer) {
         answer.Flek = code == gmBetl ? Est->EstBetl(0) >= 90 : Est->EstDurch(0) >= 100;

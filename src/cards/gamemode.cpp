@@ -2,20 +2,20 @@
 
 namespace zolvar {
 
-int TGameMode::GetMode() const {
+TModeCode TGameMode::GetMode() const {
     if (Betl) return gmBetl;
     if (Durch) return gmDurch;
-    return gmGame + (Seven ? 1 : 0) + (Hundred ? 2 : 0);
+    return static_cast<TModeCode>(gmGame + (Seven ? 1 : 0) + (Hundred ? 2 : 0));
 }
 
-void TGameMode::SetMode(int code) {
+void TGameMode::SetMode(TModeCode code) {
     Seven = code == gm7 || code == gm107;
     Hundred = code == gm100 || code == gm107;
     Betl = code == gmBetl;
     Durch = code == gmDurch;
 }
 
-const char* TGameMode::ModeNameOf(int code) {
+const char* TGameMode::ModeNameOf(TModeCode code) {
     switch (code) {
         case gmGame:
             return "gmGame";

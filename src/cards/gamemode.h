@@ -4,7 +4,8 @@
 
 namespace zolvar {
 
-// Mode codes: how the announced game is exchanged outside TGameMode.
+// Mode codes: how the announced game is exchanged outside TGameMode. The
+// values are written to files and must not change.
 enum TModeCode : std::int32_t {
     gmGame = 1,
     gm7 = 2,
@@ -26,14 +27,14 @@ struct TGameMode {
     std::int32_t SevenAgainstCompass = 0;
 
     void Clear() { *this = TGameMode{}; }
-    int GetMode() const;
+    TModeCode GetMode() const;
     // Sets Seven, Hundred, Betl and Durch to the code's flags; any code
     // outside 2..6 is a plain game. The other fields keep their values.
-    void SetMode(int code);
+    void SetMode(TModeCode code);
     bool IsTrumpGame() const { return GetMode() <= gm107; }
     const char* ModeName() const { return ModeNameOf(GetMode()); }
 
-    static const char* ModeNameOf(int code);
+    static const char* ModeNameOf(TModeCode code);
 };
 
 }  // namespace zolvar

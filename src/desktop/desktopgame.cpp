@@ -72,12 +72,12 @@ bool TDesktopGame::AskSuit() {
     return autoPlayer_.AskSuit();
 }
 
-int TDesktopGame::AskGood(bool& pay) {
+TModeCode TDesktopGame::AskGood(bool& pay) {
     TakeOverIfDue();
     return autoPlayer_.AskGood(pay);
 }
 
-int TDesktopGame::AskBad() {
+TModeCode TDesktopGame::AskBad() {
     TakeOverIfDue();
     return autoPlayer_.AskBad();
 }

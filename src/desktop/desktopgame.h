@@ -44,8 +44,8 @@ class TDesktopGame : public TGameCommands, private TQuestions {
     void TakeOverIfDue();
 
     bool AskSuit() override;
-    int AskGood(bool& pay) override;
-    int AskBad() override;
+    TModeCode AskGood(bool& pay) override;
+    TModeCode AskBad() override;
     TFlekAnswer AskFlek(const TGameMode& mode, const TGameFlek& flek, bool canFlekSeven,
                         bool canFlekGame) override;
     TFlekBadAnswer AskFlekBad(const TGameMode& mode, const TGameFlek& flek, bool canFlek) override;

@@ -29,38 +29,39 @@ bool TSuitQuestionForm::AskSuit() {
 
 TGoodQuestionForm::TGoodQuestionForm(QWidget& mainWindow, TActiveDialog& active)
     : TQuestionDialog(mainWindow, active, adGood, QStringLiteral("Co budeš hlásit?")) {
-    AddButton(QStringLiteral("Hra"), 1);
-    AddButton(QStringLiteral("Sedma"), 2);
-    AddButton(QStringLiteral("100"), 3);
-    AddButton(QStringLiteral("107"), 4);
-    AddButton(QStringLiteral("Zaplatím"), 1, [this] { pay_ = true; });
+    AddButton(QStringLiteral("Hra"), gmGame);
+    AddButton(QStringLiteral("Sedma"), gm7);
+    AddButton(QStringLiteral("100"), gm100);
+    AddButton(QStringLiteral("107"), gm107);
+    AddButton(QStringLiteral("Zaplatím"), gmGame, [this] { pay_ = true; });
     Prepare();
     SetGeometry({160, 365}, GoodWidth);
 }
 
 void TGoodQuestionForm::Prepare() {
-    SetPreset(1);
+    SetPreset(gmGame);
     pay_ = false;
 }
 
-int TGoodQuestionForm::AskGood(bool& pay) {
+TModeCode TGoodQuestionForm::AskGood(bool& pay) {
     Prepare();
-    const int code = Run();
+    // The buttons' tags are mode codes.
+    const auto code = static_cast<TModeCode>(Run());
     pay = pay_;
     return code;
 }
 
 TBadQuestionForm::TBadQuestionForm(QWidget& mainWindow, TActiveDialog& active)
     : TQuestionDialog(mainWindow, active, adBad, QStringLiteral("Co budeš hlásit?")) {
-    AddButton(QStringLiteral("Betl"), 5);
-    AddButton(QStringLiteral("Durch"), 6);
-    SetPreset(5);
+    AddButton(QStringLiteral("Betl"), gmBetl);
+    AddButton(QStringLiteral("Durch"), gmDurch);
+    SetPreset(gmBetl);
     SetGeometry({245, 360}, BadWidth);
 }
 
-int TBadQuestionForm::AskBad() {
+TModeCode TBadQuestionForm::AskBad() {
     Prepare();
-    return Run();
+    return static_cast<TModeCode>(Run());
 }
 
 }  // namespace zolvar

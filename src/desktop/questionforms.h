@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/gamemode.h"
 #include "desktop/questiondialog.h"
 
 namespace zolvar {
@@ -25,8 +26,8 @@ class TGoodQuestionForm : public TQuestionDialog {
     TGoodQuestionForm(QWidget& mainWindow, TActiveDialog& active);
     void Prepare();
     bool Pay() const { return pay_; }
-    // Mode code 1..4.
-    int AskGood(bool& pay);
+    // gmGame to gm107.
+    TModeCode AskGood(bool& pay);
 
   private:
     bool pay_ = false;
@@ -38,9 +39,9 @@ class TBadQuestionForm : public TQuestionDialog {
 
   public:
     TBadQuestionForm(QWidget& mainWindow, TActiveDialog& active);
-    void Prepare() { SetPreset(5); }
-    // Mode code 5 or 6.
-    int AskBad();
+    void Prepare() { SetPreset(gmBetl); }
+    // gmBetl or gmDurch.
+    TModeCode AskBad();
 };
 
 }  // namespace zolvar

@@ -14,8 +14,8 @@ class TQtQuestions : public TQuestions {
     TQtQuestions(QWidget& mainWindow, TActiveDialog& active);
 
     bool AskSuit() override { return SuitQuestionForm.AskSuit(); }
-    int AskGood(bool& pay) override { return GoodQuestionForm.AskGood(pay); }
-    int AskBad() override { return BadQuestionForm.AskBad(); }
+    TModeCode AskGood(bool& pay) override { return GoodQuestionForm.AskGood(pay); }
+    TModeCode AskBad() override { return BadQuestionForm.AskBad(); }
     TFlekAnswer AskFlek(const TGameMode& mode, const TGameFlek& flek, bool canFlekSeven,
                         bool canFlekGame) override {
         return FlekQuestion.AskFlek(mode, flek, canFlekSeven, canFlekGame);

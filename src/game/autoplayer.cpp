@@ -145,7 +145,7 @@ bool TAutoPlayer::AskSuit() {
     return Seat().AnswerSuit();
 }
 
-int TAutoPlayer::AskGood(bool& pay) {
+TModeCode TAutoPlayer::AskGood(bool& pay) {
     if (!Ready()) {
         if (person_) return person_->AskGood(pay);
         pay = false;
@@ -155,11 +155,11 @@ int TAutoPlayer::AskGood(bool& pay) {
     // The question offers only the games with trumps: any other says "Hra".
     const bool trumpGame = !PlansBadGame();
     pay = trumpGame && plan_.Pay;
-    return trumpGame ? plan_.Mode : int{gmGame};
+    return trumpGame ? plan_.Mode : gmGame;
 }
 
-int TAutoPlayer::AskBad() {
-    if (!Ready()) return person_ ? person_->AskBad() : int{gmBetl};
+TModeCode TAutoPlayer::AskBad() {
+    if (!Ready()) return person_ ? person_->AskBad() : gmBetl;
     if (!PlansBadGame()) PlanBadGame();
     return plan_.Mode;
 }

@@ -54,8 +54,8 @@ class TAutoPlayer : public TQuestions {
     bool Step();
 
     bool AskSuit() override;
-    int AskGood(bool& pay) override;
-    int AskBad() override;
+    TModeCode AskGood(bool& pay) override;
+    TModeCode AskBad() override;
     TFlekAnswer AskFlek(const TGameMode& mode, const TGameFlek& flek, bool canFlekSeven,
                         bool canFlekGame) override;
     TFlekBadAnswer AskFlekBad(const TGameMode& mode, const TGameFlek& flek, bool canFlek) override;
@@ -64,7 +64,7 @@ class TAutoPlayer : public TQuestions {
     // What it decided when the game and the talon were chosen together.
     struct TPlan {
         bool Made = false;
-        int Mode = 0;
+        TModeCode Mode{};
         bool Pay = false;
         TTalonCards Talon{};
     };

@@ -21,10 +21,10 @@ class TQuestions {
 
     // true = "Dobrá" (the trump game stands), false = "Špatná".
     virtual bool AskSuit() = 0;
-    // Mode code 1..4; pay = "Zaplatím".
-    virtual int AskGood(bool& pay) = 0;
-    // Mode code 5 (betl) or 6 (durch).
-    virtual int AskBad() = 0;
+    // gmGame to gm107; pay = "Zaplatím".
+    virtual TModeCode AskGood(bool& pay) = 0;
+    // gmBetl or gmDurch.
+    virtual TModeCode AskBad() = 0;
     virtual TFlekAnswer AskFlek(const TGameMode& mode, const TGameFlek& flek, bool canFlekSeven,
                                 bool canFlekGame) = 0;
     virtual TFlekBadAnswer AskFlekBad(const TGameMode& mode, const TGameFlek& flek,

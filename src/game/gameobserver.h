@@ -38,7 +38,7 @@ class TGameObserver {
     virtual void SuitAnswered(int /*seat*/, bool /*good*/) {}
     // The declarer's game as he says it: a trump game when the trump card is
     // shown, a bad game when its questions start.
-    virtual void GameAnnounced(int /*seat*/, int /*modeCode*/, bool /*pay*/) {}
+    virtual void GameAnnounced(int /*seat*/, TModeCode /*modeCode*/, bool /*pay*/) {}
     virtual void FlekAnswered(int /*seat*/, const TFlekAnswer& /*answer*/) {}
     virtual void FlekBadAnswered(int /*seat*/, const TFlekBadAnswer& /*answer*/) {}
     virtual void TalonLaid(int /*seat*/, const TTalon& /*talon*/) {}

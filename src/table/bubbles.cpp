@@ -149,7 +149,7 @@ int TBubbles::SayThinking(int compass) {
     return Say(compass, RandomBetween(10, 15));
 }
 
-int TBubbles::SayGame(int compass, int modeCode, bool pay) {
+int TBubbles::SayGame(int compass, TModeCode modeCode, bool pay) {
     return Say(compass, pay ? 27 : modeCode + 20);
 }
 

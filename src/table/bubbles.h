@@ -53,7 +53,7 @@ class TBubbles {
     int SayGood(int compass);
     int SayBad(int compass);
     int SayThinking(int compass);
-    int SayGame(int compass, int modeCode, bool pay);
+    int SayGame(int compass, TModeCode modeCode, bool pay);
     // A player's answer in the flek round of a trump game. The mode and the
     // doublings already include this answer.
     int SayFlek(int compass, const TGameMode& mode, const TGameFlek& flek, bool flekGame,

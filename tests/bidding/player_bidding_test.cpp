@@ -210,7 +210,7 @@ TEST(AnswerSuitTest, SpatnaOnAGoodDurchOrBetl) {
 
 TEST(ChooseBadGameTest, DurchFromEightyAndAlwaysAfterABetl) {
     struct TCase {
-        int mode;
+        TModeCode mode;
         int durch2;
         int chosen;
         const char* calls;
@@ -236,8 +236,8 @@ TEST(ChooseBadGameTest, DurchFromEightyAndAlwaysAfterABetl) {
 
 // ---- AnswerFlek ----
 
-TFlekAnswer Ask(TPlayer& seat, int modeCode, const char* trumpCard, bool canSeven, bool canGame,
-                const TGameFlek& flek, int declarer, TGameMode mode = {}) {
+TFlekAnswer Ask(TPlayer& seat, TModeCode modeCode, const char* trumpCard, bool canSeven,
+                bool canGame, const TGameFlek& flek, int declarer, TGameMode mode = {}) {
     mode.SetMode(modeCode);
     return seat.AnswerFlek(mode, Card(trumpCard), canSeven, canGame, flek, declarer);
 }
@@ -263,7 +263,7 @@ TEST(AnswerFlekTest, HundredAgainstFromPts100Of70InTheFirstRound) {
         const char* label;
         int pts100;
         int round;
-        int mode;
+        TModeCode mode;
         bool canGame;
         bool hundredAgainst;
         bool flekGame;
@@ -349,7 +349,7 @@ TEST(AnswerFlekTest, TheDeclarerAnswersAFlekOnTheHundred) {
 
 struct TBadCase {
     const char* label;
-    int mode;
+    TModeCode mode;
     int declarer;
     int round, gameFleks;
     bool canFlek;

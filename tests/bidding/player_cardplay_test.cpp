@@ -89,8 +89,8 @@ struct THandRun {
         TPlayer& h = *seats[hatter];
         trumpCard = h.ChooseTrump();
         bool pay = false;
-        int code = h.ChooseGame(mode, trumpCard, pay);
-        if (forcedMode != 0) code = forcedMode;
+        TModeCode code = h.ChooseGame(mode, trumpCard, pay);
+        if (forcedMode != 0) code = static_cast<TModeCode>(forcedMode);
         mode.SetMode(code);
         declarer = hatter;
         if (mode.IsTrumpGame()) {

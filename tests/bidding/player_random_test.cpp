@@ -184,7 +184,7 @@ TEST(PlayerRandomTest, EveryDecisionGivesAnAnswerTheGameCanUse) {
 
         // The game, and the talon of the estimate it ran last.
         bool pay = false;
-        const int code = hatter.ChooseGame(TGameMode{}, trumpCard, pay);
+        const TModeCode code = hatter.ChooseGame(TGameMode{}, trumpCard, pay);
         ASSERT_GE(code, gmGame) << at;
         ASSERT_LE(code, gmDurch) << at;
         EXPECT_TRUE(!pay || code == gmGame) << at;
@@ -226,7 +226,7 @@ TEST(PlayerRandomTest, EveryDecisionGivesAnAnswerTheGameCanUse) {
             hatter.ForgetTalon();
             taker->TakeCard(talon[1]);
             taker->TakeCard(talon[2]);
-            const int bad = taker->ChooseBadGame(mode);
+            const TModeCode bad = taker->ChooseBadGame(mode);
             ASSERT_TRUE(bad == gmBetl || bad == gmDurch) << at;
             ref.Setup(taker->Memory, bad, 0);
             if (bad == gmBetl) {

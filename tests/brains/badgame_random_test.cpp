@@ -74,7 +74,7 @@ class BadGameRandomTest : public ::testing::Test {
     template <typename TStrategy>
     // playOn: past the early end to the tenth trick, for positions that real
     // play never reaches.
-    void PlayHands(int modeCode, int hands, const char* name, bool playOn = false) {
+    void PlayHands(TModeCode modeCode, int hands, const char* name, bool playOn = false) {
         TTally tally[4];  // by role 1..3
         int decided = 0;
         for (int h = 0; h < hands; ++h) {

@@ -210,7 +210,7 @@ TEST_F(GoodBrainTest, SecondHandWithoutTheMasterBehindAVoidNext) {
 
 TEST_F(GoodBrainTest, TrumpCheapOk) {
     const struct {
-        int mode;
+        TModeCode mode;
         const char* hand;
         const char* tricks;
         bool cheapOk;

@@ -62,7 +62,7 @@ TEST_F(GoodBrainTest, ThirdHandOverTheDeclarersTrumpLeadGainsWithAGuardedTen) {
 TEST_F(GoodBrainTest, DiscardScores) {
     const struct {
         const char* what;
-        int mode;
+        TModeCode mode;
         const char* hand;
         const char* tricks;  // the declarer leads suit 1 last
         const char* declarersKing;

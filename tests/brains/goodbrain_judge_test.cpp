@@ -234,7 +234,7 @@ TEST_F(GoodBrainTest, SafeFromRuffAndForcedDiscards) {
 
 TEST_F(GoodBrainTest, TenAtRisk) {
     const struct {
-        int mode;
+        TModeCode mode;
         int sevenFleks;
         const char* hand;
         bool atRisk;
@@ -308,7 +308,7 @@ TEST_F(GoodBrainTest, TheDeclarersSevenIsUnsafeWhileASeatWithoutTrumpsLeavesMore
 
 TEST_F(GoodBrainTest, KeepSevenOffersTheLowestOtherTrumpOnlyForASilentSeven) {
     // Void in the led suit with all eight trumps: must trump.
-    for (const int mode : {gmGame, gm7}) {
+    for (const TModeCode mode : {gmGame, gm7}) {
         TPosition p(1, mode, 4, 1);
         p.Hand("47 48 49 4X 4J 4Q 4K 4A 2A").Played("2:17 3:18");
         TGoodBrain& b = Fresh(p);

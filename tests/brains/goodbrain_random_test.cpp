@@ -51,7 +51,7 @@ struct TTable {
             Memory[Declarer].Remember(own[i], Declarer, i < 2 ? stInTalon : stInHand);
         }
 
-        Mode.SetMode(Pick(rng, gmGame, gm107));
+        Mode.SetMode(static_cast<TModeCode>(Pick(rng, gmGame, gm107)));
         if (Pick(rng, 1, 6) == 1) {
             Mode.SevenAgainst = true;
             Mode.SevenAgainstCompass = defenders[Pick(rng, 0, 1)];

@@ -8,7 +8,7 @@ namespace {
 
 TEST(GameModeTest, CodesRoundTripThroughFlags) {
     const struct {
-        int code;
+        TModeCode code;
         bool seven, hundred, betl, durch, trumps;
         const char* name;
     } cases[] = {
@@ -40,11 +40,11 @@ TEST(GameModeTest, SetModeKeepsCounterAnnouncementsAndOutOfRangeIsPlainGame) {
     m.HundredAgainst = true;
     m.SevenAgainstCompass = 3;
     m.SetMode(gm107);
-    m.SetMode(0);
+    m.SetMode(static_cast<TModeCode>(0));
     EXPECT_EQ(m.GetMode(), gmGame);
     EXPECT_TRUE(m.Pay && m.SevenAgainst && m.HundredAgainst);
     EXPECT_EQ(m.SevenAgainstCompass, 3);
-    m.SetMode(9);
+    m.SetMode(static_cast<TModeCode>(9));
     EXPECT_EQ(m.GetMode(), gmGame);
 }
 

@@ -49,7 +49,7 @@ struct TPlayedHand {
             talon.Add(c);
             memory[hatter].Remember(c, hatter, stInTalon);
         }
-        mode.SetMode(RandomBetween(gmGame, gmDurch));
+        mode.SetMode(static_cast<TModeCode>(RandomBetween(gmGame, gmDurch)));
         int leader = NextCompass(hatter);
         for (int n = 1; n <= 10; ++n) {
             int seat = leader;

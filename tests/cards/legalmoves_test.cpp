@@ -19,7 +19,7 @@ constexpr int Seat = 2;
 
 struct TCase {
     const char* name;
-    int mode;
+    TModeCode mode;
     int trump;
     const char* hand;       // the seat's cards
     const char* laid;       // cards already in the current trick, laid by the seats before 2

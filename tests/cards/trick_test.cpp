@@ -11,7 +11,7 @@ namespace {
 
 using test::Card;
 
-TGameMode Mode(int code) {
+TGameMode Mode(TModeCode code) {
     TGameMode m;
     m.SetMode(code);
     return m;
@@ -58,7 +58,8 @@ TEST(TrickTest, CardOfTensAndAces) {
 TEST(TrickRuleTest, WhoWinsATrick) {
     const struct {
         const char* name;
-        int mode, trump;
+        TModeCode mode;
+        int trump;
         const char* cards;
         int winner;  // seat; cards are laid by seats 1, 2, 3
     } cases[] = {

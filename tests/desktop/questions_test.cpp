@@ -32,7 +32,7 @@ std::vector<std::string> Shown(const TQuestionDialog& dialog) {
     return shown;
 }
 
-TGameMode Mode(int code, bool sevenAgainst = false, bool hundredAgainst = false) {
+TGameMode Mode(TModeCode code, bool sevenAgainst = false, bool hundredAgainst = false) {
     TGameMode mode;
     mode.SetMode(code);
     mode.SevenAgainst = sevenAgainst;
@@ -311,7 +311,7 @@ TEST_F(QuestionsTest, FlekDialogOffersWhatTheRoundAllows) {
 
 TEST_F(QuestionsTest, FlekAnswers) {
     struct TCase {
-        int Code;
+        TModeCode Code;
         int Button;
         bool CanSeven;
         bool TickSevenAgainst;
@@ -349,7 +349,7 @@ TEST_F(QuestionsTest, FlekAnswers) {
 TEST_F(QuestionsTest, FlekBadDialogNarrowsWithoutTakingOver) {
     struct TCase {
         const char* Name;
-        int Code;
+        TModeCode Code;
         TGameFlek Flek;
         bool CanFlek;
         std::vector<std::string> Buttons;

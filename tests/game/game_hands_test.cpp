@@ -181,7 +181,7 @@ TEST(GameHandTest, TheAnnouncementShowsInTheNoteLine) {
 
 TEST(GameHandTest, AGameNobodyDoublesIsSettledWithoutPlay) {
     const struct {
-        int mode;
+        TModeCode mode;
         bool pay;
         std::vector<std::string> lines;
     } cases[] = {
@@ -325,7 +325,7 @@ TEST(GameHandTest, SevenAgainstKeepsTheSevenForTheLastTrick) {
 
 // A defender answers "Špatná", takes the talon and plays a bad game.
 TEST(GameHandTest, HumanDefenderTakesTheTalonForABadGame) {
-    for (const int mode : {int{gmBetl}, int{gmDurch}}) {
+    for (const TModeCode mode : {gmBetl, gmDurch}) {
         SCOPED_TRACE(mode);
         TGameRig rig;
         rig.Questions.Suit.push_back(false);

@@ -28,8 +28,8 @@ namespace zolvar::test {
 class TScriptedQuestions : public TQuestions {
   public:
     std::deque<bool> Suit;
-    std::deque<std::pair<int, bool>> Good;  // mode code, "Zaplatím"
-    std::deque<int> Bad;
+    std::deque<std::pair<TModeCode, bool>> Good;  // mode code, "Zaplatím"
+    std::deque<TModeCode> Bad;
     std::deque<TFlekAnswer> Flek;
     std::deque<TFlekBadAnswer> FlekBad;
     int Unscripted = 0;
@@ -39,15 +39,15 @@ class TScriptedQuestions : public TQuestions {
         Asked.push_back("AskSuit");
         return Take(Suit, true);
     }
-    int AskGood(bool& pay) override {
+    TModeCode AskGood(bool& pay) override {
         Asked.push_back("AskGood");
-        const auto answer = Take(Good, std::pair<int, bool>{gmGame, false});
+        const auto answer = Take(Good, std::pair<TModeCode, bool>{gmGame, false});
         pay = answer.second;
         return answer.first;
     }
-    int AskBad() override {
+    TModeCode AskBad() override {
         Asked.push_back("AskBad");
-        return Take(Bad, int{gmBetl});
+        return Take(Bad, gmBetl);
     }
     TFlekAnswer AskFlek(const TGameMode& mode, const TGameFlek& flek, bool canFlekSeven,
                         bool canFlekGame) override {
@@ -109,7 +109,7 @@ class TEventLog : public TGameObserver {
     void SuitAnswered(int seat, bool good) override {
         Add("suit " + std::to_string(seat) + (good ? " good" : " bad"));
     }
-    void GameAnnounced(int seat, int mode, bool pay) override {
+    void GameAnnounced(int seat, TModeCode mode, bool pay) override {
         Add("game " + std::to_string(seat) + " " + std::to_string(mode) + (pay ? " pay" : ""));
     }
     void FlekAnswered(int seat, const TFlekAnswer& a) override {

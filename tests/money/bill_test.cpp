@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 
 // Tricks in playing order, from the first leader on; each trick's winner by
 // the trick rule leads the next.
-TTricks Play(int code, int trump, int leader, const Script& tricks) {
+TTricks Play(TModeCode code, int trump, int leader, const Script& tricks) {
     TGameMode mode;
     mode.SetMode(code);
     TTricks list;
@@ -62,7 +62,7 @@ const Script Kule90SevenAgainstKilled = {"2A 28 29", "2X 2J 2Q", "1A 17 18", "1X
 struct TPlayedHand {
     TBillInput in;
 
-    TPlayedHand(int code, int trump, int declarer, const Script& script, int leader = 0) {
+    TPlayedHand(TModeCode code, int trump, int declarer, const Script& script, int leader = 0) {
         in.Mode.SetMode(code);
         in.Trump = trump;
         in.Declarer = declarer;
@@ -225,7 +225,7 @@ TEST(BillTest, ATieLosesTheGame) {
     EXPECT_FALSE(r.Won);
 }
 
-TBillInput Skipped(int code, bool pay, int gameFleks, int trump, int declarer = 2) {
+TBillInput Skipped(TModeCode code, bool pay, int gameFleks, int trump, int declarer = 2) {
     TBillInput in;
     in.Mode.SetMode(code);
     in.Mode.Pay = pay;

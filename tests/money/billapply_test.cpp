@@ -24,7 +24,7 @@ const char* const NoSeven[] = {"2A 27 28", "2X 29 2J", "17 1A 18", "1X 19 1J", "
 const char* const SevenAgainstWins[] = {"2A 28 29", "2X 2J 2Q", "1A 17 18", "1X 19 1J", "3A 37 38",
                                         "3X 39 3J", "4A 47 48", "4X 49 4J", "4Q 4K 3Q", "27 1Q 1K"};
 
-TBillInput Kule(int code, const char* const (&script)[10]) {
+TBillInput Kule(TModeCode code, const char* const (&script)[10]) {
     TBillInput in;
     in.Mode.SetMode(code);
     in.Trump = 2;

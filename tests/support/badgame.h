@@ -21,7 +21,7 @@ struct TBadGame {
     // Deals 12 cards to the declarer and 10 to each defender from a random
     // order (RandomBetween); the declarer lays two of his at random into the
     // talon. A defender may have doubled the game.
-    TBadGame(int modeCode, int declarer) : Declarer(declarer), Turn(declarer) {
+    TBadGame(TModeCode modeCode, int declarer) : Declarer(declarer), Turn(declarer) {
         Mode.SetMode(modeCode);
         std::array<TCardNo, CardCount> pack{};
         for (int i = 0; i < CardCount; ++i) pack[i] = i + 1;

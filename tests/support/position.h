@@ -18,7 +18,7 @@
 namespace zolvar::test {
 
 struct TPosition {
-    TPosition(int seat, int modeCode, int trumpSuit, int declarer)
+    TPosition(int seat, TModeCode modeCode, int trumpSuit, int declarer)
         : Seat(seat), Trump(trumpSuit), Declarer(declarer) {
         Mode.SetMode(modeCode);
     }

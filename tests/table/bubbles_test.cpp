@@ -143,7 +143,7 @@ TEST_F(BubblesTest, FlekAnswers) {
         bool FlekGame, FlekSeven, SevenAgainst, HundredAgainst;
         std::set<int> Keys;
     };
-    auto mode = [](int code, bool pay = false, bool sevenAgainst = false,
+    auto mode = [](TModeCode code, bool pay = false, bool sevenAgainst = false,
                    bool hundredAgainst = false) {
         TGameMode m;
         m.SetMode(code);

@@ -24,7 +24,7 @@ struct TSnapshot {
 };
 
 template <typename TStrategy>
-std::vector<TSnapshot> Positions(int modeCode) {
+std::vector<TSnapshot> Positions(TModeCode modeCode) {
     RandomSeed(7);
     std::vector<TSnapshot> positions;
     for (int h = 0; h < 100; ++h) {
@@ -40,7 +40,7 @@ std::vector<TSnapshot> Positions(int modeCode) {
     return positions;
 }
 
-template <typename TStrategy, int modeCode>
+template <typename TStrategy, TModeCode modeCode>
 void BM_ChooseCard(benchmark::State& state) {
     const std::vector<TSnapshot> positions = Positions<TStrategy>(modeCode);
     std::size_t i = 0;

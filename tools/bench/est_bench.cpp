@@ -24,7 +24,7 @@ std::vector<TCardMemory> RandomHands() {
 }
 
 template <typename F>
-void RunOnHands(benchmark::State& state, int mode, int trump, F estimate) {
+void RunOnHands(benchmark::State& state, TModeCode mode, int trump, F estimate) {
     const std::vector<TCardMemory> hands = RandomHands();
     TEst est;
     size_t i = 0;

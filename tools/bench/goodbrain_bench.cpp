@@ -51,7 +51,7 @@ std::vector<TMoment> Moments(int hands, int lo, int hi, bool declarer) {
             memory[declarerSeat].Remember(pack[next++], declarerSeat, stInTalon);
         }
         TGameMode mode;
-        mode.SetMode(pick(lo, hi));
+        mode.SetMode(static_cast<TModeCode>(pick(lo, hi)));
         TGameFlek flek;
         const int defenders[2] = {NextCompass(declarerSeat),
                                   NextCompass(NextCompass(declarerSeat))};

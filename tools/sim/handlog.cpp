@@ -27,7 +27,7 @@ void THandLog::SuitAnswered(int seat, bool good) {
     hand_["answers"].push_back({{"seat", seat}, {"q", "suit"}, {"good", good}});
 }
 
-void THandLog::GameAnnounced(int seat, int modeCode, bool pay) {
+void THandLog::GameAnnounced(int seat, TModeCode modeCode, bool pay) {
     hand_["answers"].push_back({{"seat", seat}, {"q", "game"}, {"mode", modeCode}, {"pay", pay}});
 }
 

@@ -18,7 +18,7 @@ class THandLog : public TGameObserver {
     void Dealt(int hatter, const std::array<std::vector<TCardNo>, 4>& hands) override;
     void TrumpChosen(int seat, TCardNo card) override;
     void SuitAnswered(int seat, bool good) override;
-    void GameAnnounced(int seat, int modeCode, bool pay) override;
+    void GameAnnounced(int seat, TModeCode modeCode, bool pay) override;
     void FlekAnswered(int seat, const TFlekAnswer& answer) override;
     void FlekBadAnswered(int seat, const TFlekBadAnswer& answer) override;
     void TalonLaid(int seat, const TTalon& talon) override;
