@@ -14,6 +14,12 @@ namespace {
 // Weights of the trump choice, by rank position.
 constexpr std::array<int, RankCount + 1> RankWeights = {0, 4, 3, 3, 5, 3, 3, 4, 7};
 
+// The estimates from which a game is announced.
+constexpr int HundredFrom = 70;  // Pts100: a hundred, or "100 proti"
+constexpr int SevenFrom = 45;    // Pts7: a seven
+constexpr int DurchFrom = 80;    // EstDurch(2): a durch
+constexpr int BetlFrom = 65;     // EstBetl(2): a betl
+
 int TrumpSuitOf(TCardNo trumpCard) {
     return trumpCard != 0 ? CardSuit(trumpCard) : 0;
 }
@@ -70,9 +76,9 @@ TModeCode TPlayer::ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pa
     Est->EstGoodAttack(2);
     TakeMarriages();
 
-    if (Est->Pts100 >= 70) return Est->Pts7 >= 45 ? gm107 : gm100;
-    if (Est->EstDurch(2) >= 80) return gmDurch;
-    if (Est->EstBetl(2) >= 65) return gmBetl;
+    if (Est->Pts100 >= HundredFrom) return Est->Pts7 >= SevenFrom ? gm107 : gm100;
+    if (Est->EstDurch(2) >= DurchFrom) return gmDurch;
+    if (Est->EstBetl(2) >= BetlFrom) return gmBetl;
     if (PreferBetl(mode, trumpCard)) {
         SetupEst(code, trump);
         Est->EstBetl(2);
@@ -81,7 +87,7 @@ TModeCode TPlayer::ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pa
     Est->EstGoodAttack(2);
     TakeMarriages();
     Diagnosis += Est->DescribeGoodAttack();
-    if (Est->Pts7 >= 45) return gm7;
+    if (Est->Pts7 >= SevenFrom) return gm7;
     pay = bidrules::Concede(TBidFacts::Of(*Est));
     return gmGame;
 }
@@ -101,7 +107,7 @@ TModeCode TPlayer::ChooseBadGame(const TGameMode& mode) {
         Est->EstDurch(2);
         return gmDurch;
     }
-    if (Est->EstDurch(2) >= 80) return gmDurch;
+    if (Est->EstDurch(2) >= DurchFrom) return gmDurch;
     Est->EstBetl(2);
     return gmBetl;
 }
@@ -127,7 +133,9 @@ TFlekAnswer TPlayer::AnswerFlek(const TGameMode& mode, TCardNo trumpCard, bool c
     // asked.
     answer.FlekSeven = canFlekSeven && FlekSeven(mode, flek, declarer);
     if (flek.Round == 1 && mode.IsTrumpGame()) {
-        if (!mode.Hundred && !mode.HundredAgainst) answer.HundredAgainst = Est->Pts100 >= 70;
+        if (!mode.Hundred && !mode.HundredAgainst) {
+            answer.HundredAgainst = Est->Pts100 >= HundredFrom;
+        }
         if (!mode.Seven && !mode.SevenAgainst) answer.SevenAgainst = SevenAgainstOK(flek);
     }
     if (answer.HundredAgainst) answer.FlekGame = false;
