@@ -4,16 +4,20 @@
 #include <vector>
 
 #include "cards/handtext.h"
-#include "common/paths.h"
 
 namespace zolvar {
 
-TPlayer::TPlayer(int compass, std::unique_ptr<TEst> est)
-    : Log((ProgramPaths().WritableDir / ("player" + std::to_string(compass) + ".log")).string(), 0),
-      Compass(compass),
+TPlayer::TPlayer(int compass, TRandom& random, std::unique_ptr<TEst> est)
+    : Compass(compass),
       Hand(compass),
-      Est(est ? std::move(est) : std::make_unique<TEst>()) {
+      Est(est ? std::move(est) : std::make_unique<TEst>()),
+      random_(random) {
     Reset();
+}
+
+void TPlayer::SetLogDir(const std::filesystem::path& dir) {
+    logDir_ = dir;
+    Log.SetFileName((dir / ("player" + std::to_string(Compass) + ".log")).string());
 }
 
 void TPlayer::Reset() {

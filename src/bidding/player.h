@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "cards/talon.h"
 #include "cards/trick.h"
 #include "common/log.h"
+#include "common/random.h"
 
 namespace zolvar {
 
@@ -38,13 +40,16 @@ struct TFlekBadAnswer {
 // marriage points.
 class TPlayer {
   public:
-    // est: the estimate the seat judges with (a plain TEst when null).
-    explicit TPlayer(int compass, std::unique_ptr<TEst> est = nullptr);
+    // random: the game's random source, for the card choice; est: the
+    // estimate the seat judges with (a plain TEst when null).
+    TPlayer(int compass, TRandom& random, std::unique_ptr<TEst> est = nullptr);
 
     TPlayer(const TPlayer&) = delete;
     TPlayer& operator=(const TPlayer&) = delete;
 
     TLog Log;  // never activated
+    // Names the seat's log and its brains' log in the folder.
+    void SetLogDir(const std::filesystem::path& dir);
     int Compass;
     THand Hand;
     TCardMemory Memory;
@@ -102,6 +107,8 @@ class TPlayer {
     bool SevenAgainstOK(const TGameFlek& flek) const;
 
   private:
+    TRandom& random_;
+    std::filesystem::path logDir_;
     void SetupEst(TModeCode mode, int trump) { Est->Setup(Memory, mode, trump); }
     void TakeMarriages();
     TCardNo WeakestDiscard(TCardNo trumpCard, const TTalonCards& chosen) const;

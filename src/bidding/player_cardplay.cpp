@@ -10,11 +10,11 @@ namespace zolvar {
 
 namespace {
 
-std::unique_ptr<TBrain> BrainFor(const TGameMode& mode, int compass) {
-    if (mode.Betl) return std::make_unique<TBetlBrain>(compass);
-    if (mode.Durch) return std::make_unique<TDurchBrain>(compass);
-    if (mode.Hundred) return std::make_unique<T100Brain>(compass);
-    return std::make_unique<TGoodBrain>(compass);
+std::unique_ptr<TBrain> BrainFor(const TGameMode& mode, int compass, TRandom& random) {
+    if (mode.Betl) return std::make_unique<TBetlBrain>(compass, random);
+    if (mode.Durch) return std::make_unique<TDurchBrain>(compass, random);
+    if (mode.Hundred) return std::make_unique<T100Brain>(compass, random);
+    return std::make_unique<TGoodBrain>(compass, random);
 }
 
 }  // namespace
@@ -26,9 +26,10 @@ TCardNo TPlayer::ChooseCard(const TGameMode& mode, TCardNo trumpCard, const TTri
         // declarer discarded other cards than it proposed.
         const TCardNo start = Est->BetlStart;
         if (start != 0 && HoldsCard(start)) return start;
-        return Hand.Get(ChoiceBetween(1, 10));
+        return Hand.Get(random_.Choice(1, 10));
     }
-    std::unique_ptr<TBrain> brain = BrainFor(mode, Compass);
+    std::unique_ptr<TBrain> brain = BrainFor(mode, Compass, random_);
+    if (!logDir_.empty()) brain->Log.SetFileName((logDir_ / "brain.log").string());
     brain->Setup(Memory, mode, tricks, flek, declarer, CardSuit(trumpCard));
     return brain->ChooseCard();
 }

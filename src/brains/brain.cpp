@@ -19,13 +19,13 @@ const TTricks noTricks{};
 
 }  // namespace
 
-TBrain::TBrain(int seat)
+TBrain::TBrain(int seat, TRandom& random)
     : Compass(seat),
       LegalMoves(seat),
       Mode(&noMode),
       Flek(&noFlek),
       Tricks(&noTricks),
-      Log((ProgramPaths().WritableDir / "brain.log").string()) {}
+      Random(random) {}
 
 void TBrain::SetGame(const TGameMode& mode, int trumpSuit) {
     Mode = &mode;
@@ -84,7 +84,7 @@ TCardNo TBrain::ChooseCard() {
 void TBrain::Offer(int score, TCardNo card) {
     if (card == 0 || !LegalMoves.Contains(card)) return;
     // Scores run to hundreds of millions: ten times that needs 64 bits.
-    const std::int64_t r = std::int64_t{BestScore} * 10 + ChoiceBetween(-10, 10);
+    const std::int64_t r = std::int64_t{BestScore} * 10 + Random.Choice(-10, 10);
     if (r < std::int64_t{score} * 10) {
         BestScore = score;
         BestCard = card;
@@ -92,7 +92,7 @@ void TBrain::Offer(int score, TCardNo card) {
 }
 
 TCardNo TBrain::RandomLegal() {
-    return LegalMoves.Get(ChoiceBetween(1, LegalMoves.Count));
+    return LegalMoves.Get(Random.Choice(1, LegalMoves.Count));
 }
 
 int TBrain::GoneBy(TCardNo card) const {

@@ -9,6 +9,7 @@
 #include "cards/legalmoves.h"
 #include "cards/trick.h"
 #include "common/log.h"
+#include "common/random.h"
 
 namespace zolvar {
 
@@ -26,7 +27,8 @@ enum TRole : int {
 // questions every strategy asks; descendants add the strategies.
 class TBrain {
   public:
-    explicit TBrain(int seat);
+    // The card choice draws from random (Offer, RandomLegal).
+    TBrain(int seat, TRandom& random);
     virtual ~TBrain() = default;
 
     TBrain(const TBrain&) = delete;
@@ -45,7 +47,8 @@ class TBrain {
     const TTricks* Tricks;  // borrowed: the tricks of the hand so far
     int BestScore = 0;
     TCardNo BestCard = 0;
-    TLog Log;
+    TLog Log;  // never activated
+    TRandom& Random;
 
     void SetGame(const TGameMode& mode, int trumpSuit);
     void Assign(const TCardMemory& memory, const TGameMode& mode, int trumpSuit);

@@ -6,7 +6,7 @@
 
 namespace zolvar {
 
-TPack::TPack() {
+TPack::TPack(TRandom& random) : random_(&random) {
     RandomOrder();
 }
 
@@ -21,7 +21,7 @@ void TPack::RandomOrder() {
     Cards.fill(0);
     int n = CardCount;
     while (n >= 1) {
-        const int p = RandomBetween(1, CardCount);
+        const int p = random_->Between(1, CardCount);
         if (Cards[p] == 0) Cards[p] = n--;
     }
 }
@@ -36,7 +36,7 @@ void TPack::Shuffle() {
         std::array<TCardNo, CardCount + 1> target{};
         int taken = 0;
         while (taken < CardCount) {
-            int c = RandomBetween(lo, hi);
+            int c = random_->Between(lo, hi);
             if (taken + c > CardCount) c = CardCount - taken;
             for (int k = 1; k <= c; ++k) {
                 target[CardCount - taken - c + k] = Cards[taken + k];
@@ -49,7 +49,7 @@ void TPack::Shuffle() {
 
 void TPack::Cut() {
     for (int cut = 0; cut < Cuts; ++cut) {
-        const int o = RandomBetween(0, 28);
+        const int o = random_->Between(0, 28);
         std::array<TCardNo, CardCount + 1> target{};
         for (int p = 1; p <= CardCount; ++p) target[(o + p) % CardCount + 1] = Cards[p];
         Cards = target;

@@ -3,13 +3,16 @@
 #include <array>
 
 #include "cards/card.h"
+#include "common/random.h"
 
 namespace zolvar {
 
 // The 32-card pack. Position 1 is the top of a full pack; the cards present
 // occupy positions 33 - Count .. 32.
 struct TPack {
-    TPack();  // full pack in random order, default mixing values
+    // A full pack in random order, default mixing values; the mixing draws
+    // from the random source, which outlives the pack.
+    explicit TPack(TRandom& random);
 
     int Count = CardCount;
     std::array<TCardNo, CardCount + 1> Cards{};  // slot 0 unused
@@ -27,6 +30,9 @@ struct TPack {
 
     TCardNo TakeTop();
     void PutBack(TCardNo card);
+
+  private:
+    TRandom* random_;
 };
 
 }  // namespace zolvar

@@ -9,6 +9,8 @@ namespace zolvar {
 
 namespace {
 
+}  // namespace
+
 std::string DefaultTimeText(std::chrono::system_clock::time_point when) {
     const std::time_t t = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
@@ -19,10 +21,7 @@ std::string DefaultTimeText(std::chrono::system_clock::time_point when) {
     return std::string(buffer, n);
 }
 
-TLogTimeFormatter& Formatter() {
-    static TLogTimeFormatter formatter = DefaultTimeText;
-    return formatter;
-}
+namespace {
 
 std::size_t Utf8Length(std::string_view s) {
     std::size_t n = 0;
@@ -33,14 +32,6 @@ std::size_t Utf8Length(std::string_view s) {
 }
 
 }  // namespace
-
-void SetLogTimeFormatter(TLogTimeFormatter formatter) {
-    Formatter() = formatter ? std::move(formatter) : DefaultTimeText;
-}
-
-std::string LogTimeText(std::chrono::system_clock::time_point when) {
-    return Formatter()(when);
-}
 
 std::string TimeStampedLine(const std::string& stamp, std::string_view text) {
     std::string line;
@@ -71,6 +62,14 @@ void TLog::SetActive(bool value) {
         std::fclose(stream_);
         stream_ = nullptr;
     }
+}
+
+void TLog::SetTimeFormatter(TLogTimeFormatter formatter) {
+    formatter_ = formatter ? std::move(formatter) : DefaultTimeText;
+}
+
+std::string TLog::LogTimeText(std::chrono::system_clock::time_point when) const {
+    return formatter_(when);
 }
 
 void TLog::Log(std::string_view text) {

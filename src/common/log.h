@@ -8,13 +8,11 @@
 
 namespace zolvar {
 
-// Renders the time stamp of a log line. The program sets one at start (the
-// desktop passes the user's short date and long time); the default is
-// "%Y-%m-%d %H:%M:%S" in local time.
+// Renders the time stamp of a log line; the default is "%Y-%m-%d %H:%M:%S" in
+// local time.
 using TLogTimeFormatter = std::function<std::string(std::chrono::system_clock::time_point)>;
 
-void SetLogTimeFormatter(TLogTimeFormatter formatter);
-std::string LogTimeText(std::chrono::system_clock::time_point when);
+std::string DefaultTimeText(std::chrono::system_clock::time_point when);
 
 // An append-only text log. It writes nothing until activated, so callers log
 // unconditionally. Lines are UTF-8 and end with CR LF.
@@ -41,7 +39,12 @@ class TLog {
     // Every write error is swallowed: logging never disturbs the caller.
     void Log(std::string_view text);
 
+    // The log's own time stamps (null: the default).
+    void SetTimeFormatter(TLogTimeFormatter formatter);
+    std::string LogTimeText(std::chrono::system_clock::time_point when) const;
+
   private:
+    TLogTimeFormatter formatter_ = DefaultTimeText;
     std::string fileName_;
     std::FILE* stream_ = nullptr;
 };

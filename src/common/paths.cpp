@@ -13,11 +13,6 @@ namespace zolvar {
 
 namespace {
 
-std::optional<TProgramPaths>& Current() {
-    static std::optional<TProgramPaths> paths;
-    return paths;
-}
-
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
@@ -72,16 +67,6 @@ TPathInputs ProcessPathInputs() {
     return in;
 }
 
-const TProgramPaths& ProgramPaths() {
-    auto& current = Current();
-    if (!current) current = DecidePaths(ProcessPathInputs());
-    return *current;
-}
-
-void SetProgramPaths(TProgramPaths paths) {
-    Current() = std::move(paths);
-}
-
 std::filesystem::path DataFile(const TProgramPaths& paths, const std::string& name) {
     std::string text = name;
     std::replace(text.begin(), text.end(), '\\', '/');
@@ -92,10 +77,6 @@ std::filesystem::path DataFile(const TProgramPaths& paths, const std::string& na
         if (std::filesystem::exists(dir / relative, ec)) return dir / relative;
     }
     return (paths.BuildTree ? paths.DataDirs.front() : paths.DataDirs.back()) / relative;
-}
-
-std::filesystem::path DataFile(const std::string& name) {
-    return DataFile(ProgramPaths(), name);
 }
 
 }  // namespace zolvar

@@ -42,17 +42,11 @@ TProgramPaths DecidePaths(const TPathInputs& in);
 
 TPathInputs ProcessPathInputs();
 
-// The paths of this process, decided at first use from ProcessPathInputs.
-const TProgramPaths& ProgramPaths();
-// Fixes the paths of this process (tests point them at a temporary folder).
-void SetProgramPaths(TProgramPaths paths);
-
 // A read-only data file: an absolute path stays as it is; a relative one is
 // looked up in the data folders and the first that holds it wins. When none
 // does, the path in the first folder of a build tree, else in the last
 // (share) folder, so a message names the place where the file belongs.
 // Backslashes of paths written on other systems count as separators.
 std::filesystem::path DataFile(const TProgramPaths& paths, const std::string& name);
-std::filesystem::path DataFile(const std::string& name);
 
 }  // namespace zolvar

@@ -1,47 +1,23 @@
 #include "common/random.h"
 
 #include <chrono>
-#include <random>
 
 namespace zolvar {
 
-namespace {
-
-std::mt19937_64& Generator() {
-    static std::mt19937_64 generator{0x5A6F6C766172ULL};
-    return generator;
-}
-
-bool deterministicChoice = false;
-
-}  // namespace
-
-int RandomBetween(int lo, int hi) {
+int TRandom::Between(int lo, int hi) {
     if (hi <= lo) return lo;
     std::uniform_int_distribution<int> dist(lo, hi);
-    return dist(Generator());
+    return dist(generator_);
 }
 
-void RandomSeed(std::uint64_t seed) {
-    Generator().seed(seed);
+int TRandom::Choice(int lo, int hi) {
+    if (deterministic_) return lo;
+    return Between(lo, hi);
 }
 
-void RandomSeedFromClock() {
+void TRandom::SeedFromClock() {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    RandomSeed(static_cast<std::uint64_t>(now));
-}
-
-int ChoiceBetween(int lo, int hi) {
-    if (deterministicChoice) return lo;
-    return RandomBetween(lo, hi);
-}
-
-void SetDeterministicChoice(bool on) {
-    deterministicChoice = on;
-}
-
-bool DeterministicChoice() {
-    return deterministicChoice;
+    Seed(static_cast<std::uint64_t>(now));
 }
 
 }  // namespace zolvar

@@ -37,20 +37,20 @@ class TClickLabel : public QLabel {
 
 // The generated icon, drawn at twice the size for a high-DPI screen; an empty
 // picture when the data has none.
-QPixmap IconPixmap(qreal ratio) {
+QPixmap IconPixmap(const TProgramPaths& paths, qreal ratio) {
     const bool hiDpi = ratio >= HiDpiMinRatio;
     const std::string name = hiDpi ? HiDpiFile(AboutIconFile) : AboutIconFile;
-    QPixmap pixmap(QString::fromStdString(DataFile(name).string()));
+    QPixmap pixmap(QString::fromStdString(DataFile(paths, name).string()));
     if (hiDpi && !pixmap.isNull()) pixmap.setDevicePixelRatio(HiDpiScale);
     return pixmap;
 }
 
 }  // namespace
 
-QIcon ProgramIcon() {
+QIcon ProgramIcon(const TProgramPaths& paths) {
     QIcon icon;
     for (const std::string& name : {std::string(AboutIconFile), HiDpiFile(AboutIconFile)}) {
-        icon.addFile(QString::fromStdString(DataFile(name).string()));
+        icon.addFile(QString::fromStdString(DataFile(paths, name).string()));
     }
     return icon;
 }
@@ -61,13 +61,13 @@ std::string VersionLine(const TVersionInfo& version) {
 }
 
 TAboutForm::TAboutForm(QWidget& mainWindow, TActiveDialog& active, const TVersionInfo& version,
-                       TUrlOpener openUrl)
+                       TUrlOpener openUrl, const TProgramPaths& paths)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       main_(mainWindow),
       active_(active),
       openUrl_(std::move(openUrl)),
-      target_(ManualUrl()) {
+      target_(ManualUrl(paths)) {
     setWindowTitle(QStringLiteral("O programu"));
     setFixedSize(400, 239);
     QFont font(QStringLiteral("Tahoma"));
@@ -78,7 +78,7 @@ TAboutForm::TAboutForm(QWidget& mainWindow, TActiveDialog& active, const TVersio
     image_ = new QLabel(this);
     image_->setObjectName(QStringLiteral("Image1"));
     image_->setGeometry(8, 8, AboutIconSize, AboutIconSize);
-    image_->setPixmap(IconPixmap(devicePixelRatioF()));
+    image_->setPixmap(IconPixmap(paths, devicePixelRatioF()));
 
     name_ = new QLabel(QStringLiteral("Zolvar"), this);
     name_->setObjectName(QStringLiteral("Label1"));

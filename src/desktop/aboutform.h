@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <string>
 
+#include "common/paths.h"
 #include "desktop/activedialog.h"
 #include "desktop/urlopener.h"
 #include "desktop/version.h"
@@ -15,7 +16,7 @@ class QPushButton;
 namespace zolvar {
 
 // The program's icon from the data folder, for its windows.
-QIcon ProgramIcon();
+QIcon ProgramIcon(const TProgramPaths& paths);
 
 // "Verze %d.%d, build %d"
 std::string VersionLine(const TVersionInfo& version);
@@ -27,8 +28,9 @@ class TAboutForm : public QDialog {
     Q_OBJECT
 
   public:
+    // The icon and the manual are taken from the paths' data folders.
     TAboutForm(QWidget& mainWindow, TActiveDialog& active, const TVersionInfo& version,
-               TUrlOpener openUrl);
+               TUrlOpener openUrl, const TProgramPaths& paths);
 
     // Modal, centred on the main window, while ActiveDialog is 1.
     void ShowModal();

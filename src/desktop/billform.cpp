@@ -9,11 +9,13 @@
 
 namespace zolvar {
 
-TBillForm::TBillForm(QWidget& mainWindow, TActiveDialog& active, THistoryForm& history)
+TBillForm::TBillForm(QWidget& mainWindow, TActiveDialog& active, THistoryForm& history,
+                     char separator)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       main_(mainWindow),
       active_(active),
-      history_(history) {
+      history_(history),
+      separator_(separator) {
     setWindowTitle(QStringLiteral("Účet"));
     setFixedSize(336, 232);
     active_.Register(adBill, this);
@@ -55,7 +57,7 @@ TBillForm::TBillForm(QWidget& mainWindow, TActiveDialog& active, THistoryForm& h
 
 void TBillForm::Fill(const TBillResult& bill) {
     QStringList lines;
-    for (const std::string& text : bill.Texts(DecimalSeparator())) {
+    for (const std::string& text : bill.Texts(separator_)) {
         lines << QString::fromStdString(text);
     }
     memo_->setPlainText(lines.join(QLatin1Char('\n')));

@@ -19,7 +19,8 @@ class TBillForm : public QDialog, public TBillPresenter {
     Q_OBJECT
 
   public:
-    TBillForm(QWidget& mainWindow, TActiveDialog& active, THistoryForm& history);
+    // Amounts are shown with the separator.
+    TBillForm(QWidget& mainWindow, TActiveDialog& active, THistoryForm& history, char separator);
 
     // Fills the text, then shows the window modally while ActiveDialog is 2.
     bool ShowBill(const TBillResult& bill) override;
@@ -40,6 +41,7 @@ class TBillForm : public QDialog, public TBillPresenter {
     QWidget& main_;
     TActiveDialog& active_;
     THistoryForm& history_;
+    char separator_;
     int tag_ = 1;
     QPlainTextEdit* memo_;
     QPushButton* okButton_;

@@ -28,9 +28,10 @@ TDesktopGame::TDesktopGame(TMainForm& form, TSeeding seeding)
                       if (button.isHidden() || !button.isEnabled()) return false;
                       button.click();
                       return true;
-                  }),
+                  },
+                  form.Context().Random),
       game_(*form.Table(), *this, form.GameTimer(), form.BillForm(), form, form.History(),
-            seeding) {
+            form.Context(), seeding) {
     autoPlayer_.Attach(game_);
     game_.SetWaves(&form.Waves());
     QObject::connect(&autoplayTimer_, &QTimer::timeout, &autoplayTimer_,
@@ -55,7 +56,7 @@ bool TDesktopGame::TalonBegun() const {
 }
 
 void TDesktopGame::AutoplayTick() {
-    autoplayTimer_.setInterval(std::max(MinAutoplayMs, EffectiveDelays(GameSetting.Delays).Card));
+    autoplayTimer_.setInterval(std::max(MinAutoplayMs, EffectiveDelays(form_.Context().Setting.Delays).Card));
     if (!autoplay_) return;
     // A question the person is answering stays his; the demo goes on after it.
     if (QApplication::activeModalWidget() != nullptr) return;

@@ -13,11 +13,13 @@ void CentreOn(QWidget& window, const QWidget& over) {
     window.move(outer.center() - QPoint(own.width() / 2, own.height() / 2));
 }
 
-THistoryForm::THistoryForm(QWidget& mainWindow, const THandHistory& history)
+THistoryForm::THistoryForm(QWidget& mainWindow, const THandHistory& history,
+                           const TProgramPaths& paths)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowMinMaxButtonsHint),
       main_(mainWindow),
-      history_(history) {
+      history_(history),
+      paths_(paths) {
     setWindowTitle(QStringLiteral("Průběh hry"));
     setFixedSize(409, 424);
 
@@ -52,7 +54,7 @@ void THistoryForm::Refresh() {
 
 void THistoryForm::Save() {
     if (!OnSave) return;
-    const QString name = AskSaveName(*this, RecordFolder());
+    const QString name = AskSaveName(*this, RecordFolder(paths_));
     if (name.isEmpty()) return;
     OnSave(DialogPath(name).string());
 }

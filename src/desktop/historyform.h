@@ -19,7 +19,8 @@ class THistoryForm : public QDialog {
     Q_OBJECT
 
   public:
-    THistoryForm(QWidget& mainWindow, const THandHistory& history);
+    // Records are saved from the paths' records folder on.
+    THistoryForm(QWidget& mainWindow, const THandHistory& history, const TProgramPaths& paths);
 
     // Modal, centred on the main window.
     void ShowModal();
@@ -41,6 +42,7 @@ class THistoryForm : public QDialog {
 
     QWidget& main_;
     const THandHistory& history_;
+    const TProgramPaths& paths_;
     std::string shown_;
     QPlainTextEdit* memo_;
     QPushButton* saveButton_;

@@ -1,7 +1,6 @@
 // Zolvar: the desktop program.
 
 #include <QDateTime>
-#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +11,6 @@
 #include "desktop/guard.h"
 #include "desktop/mainform.h"
 #include "desktop/stopsignals.h"
-#include "settings/numbers.h"
 
 namespace {
 
@@ -54,13 +52,10 @@ int main(int argc, char** argv) {
     zolvar::InstallQtCzech(app);
     // The desktop entry zolvar.desktop describes this program.
     QGuiApplication::setDesktopFileName(QStringLiteral("zolvar"));
-    QApplication::setWindowIcon(zolvar::ProgramIcon());
+    zolvar::TDesktopParts parts = zolvar::SystemDesktopParts();
+    QApplication::setWindowIcon(zolvar::ProgramIcon(parts.Paths));
 
-    // Money is shown with the user's decimal separator.
-    const QString point = QLocale::system().decimalPoint();
-    if (!point.isEmpty()) zolvar::SetDecimalSeparator(point.front().toLatin1());
-
-    zolvar::TMainForm form(zolvar::SystemDesktopParts());
+    zolvar::TMainForm form(std::move(parts));
     // Logging out or Ctrl+C ends the program as "Konec" does, from the start on.
     bool stopped = false;
     zolvar::TStopSignals stopSignals([&form, &stopped](int) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,6 +58,10 @@ TDesktopParts SystemDesktopParts() {
     parts.Sound = std::make_unique<TQtSoundOutput>(parts.SoundDevice);
     parts.MakeGame = MakeDesktopGame;
     parts.OpenUrl = DesktopUrlOpener();
+    parts.Paths = DecidePaths(ProcessPathInputs());
+    // Money is shown with the user's decimal separator.
+    const QString point = QLocale::system().decimalPoint();
+    if (!point.isEmpty()) parts.Separator = point.front().toLatin1();
     return parts;
 }
 
@@ -69,7 +74,9 @@ TMainForm::TMainForm(TDesktopParts parts)
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       parts_(std::move(parts)),
-      waves_(parts_.Sound.get()) {
+      context_(parts_.Paths, parts_.Separator),
+      history_(context_.Setting.Names),
+      waves_(parts_.Sound.get(), context_.Random) {
     setWindowTitle(Text(VersionCaption(ProgramVersion())));
 
     client_ = new QWidget(this);
@@ -98,14 +105,14 @@ TMainForm::TMainForm(TDesktopParts parts)
         if (game_) game_->TimerTimer();
     };
 
-    aboutForm_ = new TAboutForm(*this, active_, ProgramVersion(), parts_.OpenUrl);
-    statsForm_ = new TStatsForm(*this);
+    aboutForm_ = new TAboutForm(*this, active_, ProgramVersion(), parts_.OpenUrl, context_.Paths);
+    statsForm_ = new TStatsForm(*this, context_);
     active_.Register(adStats, statsForm_);
-    settingForm_ = new TSettingForm(*this, active_, GameSetting);
+    settingForm_ = new TSettingForm(*this, active_, context_);
     // The windows that the controller talks to exist before it is made.
     questions_ = std::make_unique<TQtQuestions>(*this, active_);
-    historyForm_ = new THistoryForm(*this, history_);
-    billForm_ = new TBillForm(*this, active_, *historyForm_);
+    historyForm_ = new THistoryForm(*this, history_, context_.Paths);
+    billForm_ = new TBillForm(*this, active_, *historyForm_, context_.Separator);
     historyForm_->OnSave = [this](const std::string& fileName) {
         if (game_) game_->SaveRecord(fileName);
     };
@@ -120,7 +127,7 @@ TMainForm::~TMainForm() {
 }
 
 std::optional<QString> TMainForm::Start() {
-    RandomSeedFromClock();
+    context_.Random.SeedFromClock();
     try {
         StartSteps();
     } catch (...) {
@@ -131,13 +138,13 @@ std::optional<QString> TMainForm::Start() {
 
 void TMainForm::StartSteps() {
     try {
-        LoadSettings();
+        context_.LoadSettings();
     } catch (const ESettingsValues& e) {
         throw EZolvarError(std::string(e.what()) + "\n" + SettingsKeptAfterOk);
     }
-    StartMoneyLog();
+    context_.StartMoneyLog();
     statsLoaded_ = true;
-    LoadStatsReported(this);
+    LoadStatsReported(this, context_);
     CreateTable();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -145,10 +152,10 @@ void TMainForm::StartSteps() {
     }
 
     TDXMachine& machine = table_->DXMachine;
-    machine.SetBackColor(static_cast<TColor>(GameSetting.Appearance.Color));
+    machine.SetBackColor(static_cast<TColor>(context_.Setting.Appearance.Color));
     machine.AttachLoader(
         std::make_unique<TQtPictureLoader>([this] { return tableWidget_->devicePixelRatioF(); }));
-    if (!LoadTablePictures(machine, GameSetting.Appearance)) {
+    if (!LoadTablePictures(machine, context_.Paths, context_.Setting.Appearance)) {
         throw EZolvarError(machine.LastError());
     }
     initialized_ = true;
@@ -161,7 +168,7 @@ void TMainForm::StartSteps() {
 }
 
 void TMainForm::CreateTable() {
-    table_ = std::make_unique<TTable>(GameSetting);
+    table_ = std::make_unique<TTable>(context_.Setting, context_.Random, context_.Separator);
     tableWidget_ = new TTableWidget(table_->DXMachine, client_);
     tableWidget_->setObjectName(QStringLiteral("DXDraw"));
     tableWidget_->move(0, 0);
@@ -182,9 +189,9 @@ void TMainForm::StartSound() {
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();
     }
-    waves_.LoadDir(DataFile("wav"));
-    waves_.SetEnabled(GameSetting.SoundEnabled);
-    menu_->MniSettingsSound->setChecked(GameSetting.SoundEnabled);
+    waves_.LoadDir(context_.DataFile("wav"));
+    waves_.SetEnabled(context_.Setting.SoundEnabled);
+    menu_->MniSettingsSound->setChecked(context_.Setting.SoundEnabled);
 }
 
 void TMainForm::Shutdown() {
@@ -193,8 +200,8 @@ void TMainForm::Shutdown() {
     if (frames_) frames_->SetEnabled(false);
     gameTimer_->SetEnabled(false);
     // Statistics never loaded are not written over.
-    if (statsLoaded_) SaveStatsReported(this);
-    Guarded(this, [] { SaveSettings(); });
+    if (statsLoaded_) SaveStatsReported(this, context_);
+    Guarded(this, [this] { context_.SaveSettings(); });
 }
 
 void TMainForm::CloseFromOutside() {
@@ -233,11 +240,11 @@ void TMainForm::ConnectMenu() {
     command(m.MniStatsDefence, [this](bool) { statsForm_->ShowDefence(); });
     command(m.MniStatsMoney, [this](bool) { statsForm_->ShowMoney(); });
     command(m.MniSettingsOptions, [this](bool) {
-        if (settingForm_->ShowModal()) ConfirmSettings();
+        if (settingForm_->ShowModal()) context_.SettingsStore.Confirm();
     });
     command(m.MniSettingsSound, [this](bool checked) {
         waves_.SetEnabled(checked);
-        GameSetting.SoundEnabled = checked;
+        context_.Setting.SoundEnabled = checked;
     });
     command(m.MniHelpManual, [this](bool) { ManualCommand(); });
     command(m.MniHelpAbout, [this](bool) { aboutForm_->ShowModal(); });
@@ -258,18 +265,18 @@ void TMainForm::NewCommand() {
 void TMainForm::OpenCommand() {
     // After a failed start there is no table to deal on: refused as "Nová" is.
     if (RefusedUninitialized() || !game_) return;
-    const QString file = AskOpenRecord(*this, RecordFolder());
+    const QString file = AskOpenRecord(*this, RecordFolder(context_.Paths));
     if (file.isEmpty()) return;
     game_->LoadRecord(DialogPath(file));
 }
 
 void TMainForm::ManualCommand() {
-    const std::string file = ManualFile().string();
+    const std::string file = ManualFile(context_.Paths).string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         throw EZolvarError("Manuál '" + file + "' nebyl nalezen.");
     }
-    if (parts_.OpenUrl && !parts_.OpenUrl(ManualUrl())) {
+    if (parts_.OpenUrl && !parts_.OpenUrl(ManualUrl(context_.Paths))) {
         throw EZolvarError("Manuál '" + file + "' se nepodařilo otevřít.");
     }
 }

@@ -13,6 +13,7 @@
 #include "desktop/mainmenu.h"
 #include "desktop/recorddialogs.h"
 #include "desktop/urlopener.h"
+#include "game/gamecontext.h"
 #include "game/gameio.h"
 #include "game/history.h"
 #include "table/table.h"
@@ -44,9 +45,13 @@ struct TDesktopParts {
     std::function<std::unique_ptr<TGameCommands>(TMainForm&)> MakeGame;
     // Opens the manual ("Manuál" and the about window's link).
     TUrlOpener OpenUrl;
+    // Where the program's files live, and the user's decimal separator.
+    TProgramPaths Paths;
+    char Separator = '.';
 };
 
-// The application's activity and Qt Multimedia's sound, with the device check.
+// The application's activity and Qt Multimedia's sound, with the device check;
+// the paths of this process and the separator of the user's language.
 TDesktopParts SystemDesktopParts();
 
 // The window's top-left corner: centred for an 800 x 600 area.
@@ -98,6 +103,8 @@ class TMainForm : public QMainWindow, public TGameHost {
     TTable* Table() const { return table_.get(); }
     TTableWidget* TableWidget() const { return tableWidget_; }
     TFrameDriver* Frames() const { return frames_.get(); }
+    // The game's settings, statistics, money log and random source.
+    TGameContext& Context() { return context_; }
     TWaves& Waves() { return waves_; }
     THandHistory& History() { return history_; }
     TQtQuestions& Questions() { return *questions_; }
@@ -130,6 +137,7 @@ class TMainForm : public QMainWindow, public TGameHost {
     void ManualCommand();
 
     TDesktopParts parts_;
+    TGameContext context_;
     TActiveDialog active_;
     THandHistory history_;
     TWaves waves_;

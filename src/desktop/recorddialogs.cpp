@@ -34,9 +34,9 @@ QString AskRecordToSave(QWidget& parent, const QString& folder) {
     return Ask(parent, QStringLiteral("Uložit"), folder, QFileDialog::AcceptSave);
 }
 
-QString RecordFolder() {
+QString RecordFolder(const TProgramPaths& paths) {
     std::error_code ec;
-    std::filesystem::path folder = std::filesystem::absolute(HistoryDir(), ec);
+    std::filesystem::path folder = std::filesystem::absolute(HistoryDir(paths), ec);
     if (ec) return {};
     std::filesystem::create_directories(folder, ec);
     while (!std::filesystem::is_directory(folder, ec) && folder.has_relative_path()) {

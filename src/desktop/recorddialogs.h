@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/paths.h"
+
 class QWidget;
 
 namespace zolvar {
@@ -25,7 +27,7 @@ QString AskRecordToSave(QWidget& parent, const QString& folder);
 // The folder both dialogs start in, every time: the records' folder, made
 // when missing (or, when it cannot be made, the nearest folder above it), so
 // that the folder another file dialog visited last does not take over.
-QString RecordFolder();
+QString RecordFolder(const TProgramPaths& paths);
 
 // A name from a file dialog as the file system spells it.
 std::filesystem::path DialogPath(const QString& file);

@@ -24,6 +24,7 @@
 #include "desktop/czechtexts.h"
 #include "desktop/historyform.h"
 #include "desktop/qtpictures.h"
+#include "game/gamecontext.h"
 #include "settings/numbers.h"
 #include "table/table.h"
 
@@ -66,8 +67,13 @@ void BadValue(QWidget* parent, QMessageBox::Icon icon, const char* text) {
 
 }  // namespace
 
-TSettingForm::TSettingForm(QWidget& mainWindow, TActiveDialog& active, TGameSetting& setting)
-    : QDialog(&mainWindow), main_(mainWindow), active_(active), setting_(setting) {
+TSettingForm::TSettingForm(QWidget& mainWindow, TActiveDialog& active, TGameContext& context)
+    : QDialog(&mainWindow),
+      main_(mainWindow),
+      active_(active),
+      paths_(context.Paths),
+      separator_(context.Separator),
+      setting_(context.Setting) {
     setWindowTitle(QStringLiteral("Nastavení"));
     active_.Register(adSettings, this);
 
@@ -172,12 +178,12 @@ void TSettingForm::ShowValues() {
     p.EditName1->setText(Text(e.Names[1]));
     p.EditName2->setText(Text(e.Names[2]));
     p.EditName3->setText(Text(e.Names[3]));
-    p.EditCredit1->setText(Text(FloatToText(CreditShown(e.Credits[1]))));
-    p.EditCredit2->setText(Text(FloatToText(CreditShown(e.Credits[2]))));
-    p.EditCredit3->setText(Text(FloatToText(CreditShown(e.Credits[3]))));
+    p.EditCredit1->setText(Text(FloatToText(CreditShown(e.Credits[1]), separator_)));
+    p.EditCredit2->setText(Text(FloatToText(CreditShown(e.Credits[2]), separator_)));
+    p.EditCredit3->setText(Text(FloatToText(CreditShown(e.Credits[3]), separator_)));
 
     TRulesPage& r = *rules_;
-    r.EditPrice1->setText(Text(FloatToText(e.PriceBasis)));
+    r.EditPrice1->setText(Text(FloatToText(e.PriceBasis, separator_)));
     r.EditPrice2->setText(QString::number(e.PriceOf100));
     r.EditPrice3->setText(QString::number(e.PriceOfBetl));
     r.EditPrice4->setText(QString::number(e.PriceOfDurch));
@@ -228,7 +234,7 @@ void TSettingForm::ShowColor() {
 
 void TSettingForm::ShowPreview() {
     QLabel& preview = *other_->ImgPattern;
-    const QImage image(Text(PatternFile(edited_.Appearance).string()));
+    const QImage image(Text(PatternFile(paths_, edited_.Appearance).string()));
     if (image.isNull()) {
         preview.clear();
         preview.hide();
@@ -271,10 +277,10 @@ bool TSettingForm::MoneyExit() {
     bool accepted = true;
     const TGameSetting backup = edited_;
     try {
-        edited_.Credits[1] = StrToFloatTolerant(Str(*players_->EditCredit1));
-        edited_.Credits[2] = StrToFloatTolerant(Str(*players_->EditCredit2));
-        edited_.Credits[3] = StrToFloatTolerant(Str(*players_->EditCredit3));
-        edited_.PriceBasis = StrToFloatTolerant(Str(*rules_->EditPrice1));
+        edited_.Credits[1] = StrToFloatTolerant(Str(*players_->EditCredit1), separator_);
+        edited_.Credits[2] = StrToFloatTolerant(Str(*players_->EditCredit2), separator_);
+        edited_.Credits[3] = StrToFloatTolerant(Str(*players_->EditCredit3), separator_);
+        edited_.PriceBasis = StrToFloatTolerant(Str(*rules_->EditPrice1), separator_);
     } catch (const EZolvarError&) {
         edited_ = backup;
         accepted = false;
@@ -363,7 +369,7 @@ void TSettingForm::AppearExit() {
 }
 
 void TSettingForm::SpeedButton1Click() {
-    const std::filesystem::path folder = PatternFile(edited_.Appearance).parent_path();
+    const std::filesystem::path folder = PatternFile(paths_, edited_.Appearance).parent_path();
     QFileDialog dialog(this, Utf8("Otevřít"), Text(folder.string()),
                        QStringLiteral("Bitmapy (*.bmp)"));
     dialog.setObjectName(QStringLiteral("OpenDialog"));
@@ -381,14 +387,14 @@ void TSettingForm::BtnOKClick() {
         machine.SetBackColor(static_cast<TColor>(wanted.Color));
         // A failed load keeps the machine's previous pictures on the table.
         if (wanted.Pattern != setting_.Appearance.Pattern) {
-            if (!machine.LoadBackImage(PatternFile(wanted))) {
+            if (!machine.LoadBackImage(PatternFile(paths_, wanted))) {
                 GraphicsProblem(machine.LastError());
                 return;
             }
             setting_.Appearance.Pattern = wanted.Pattern;
         }
         if (wanted.Pack != setting_.Appearance.Pack) {
-            if (!machine.LoadCardImages(DataFile(EffectivePackFile(wanted)))) {
+            if (!machine.LoadCardImages(DataFile(paths_, EffectivePackFile(wanted)))) {
                 GraphicsProblem(machine.LastError());
                 return;
             }

@@ -11,6 +11,7 @@ class QTabWidget;
 
 namespace zolvar {
 
+struct TGameContext;
 class TTable;
 
 inline constexpr const char* DecimalFormatMessage = "Hodnota neodpovídá formátu desetinného čísla!";
@@ -26,7 +27,9 @@ class TSettingForm : public QDialog {
     Q_OBJECT
 
   public:
-    TSettingForm(QWidget& mainWindow, TActiveDialog& active, TGameSetting& setting);
+    // Edits the context's settings; money in its decimal separator, the back
+    // picture from its data folders.
+    TSettingForm(QWidget& mainWindow, TActiveDialog& active, TGameContext& context);
 
     // The table whose colour and pictures OK changes; without one OK only
     // stores the record.
@@ -77,6 +80,8 @@ class TSettingForm : public QDialog {
 
     QWidget& main_;
     TActiveDialog& active_;
+    const TProgramPaths& paths_;
+    const char separator_;
     TGameSetting& setting_;
     TTable* table_ = nullptr;
     TGameSetting edited_;

@@ -9,6 +9,7 @@
 
 #include "desktop/czechtexts.h"
 #include "desktop/historyform.h"
+#include "game/gamecontext.h"
 #include "settings/gamesetting.h"
 #include "settings/gamestats.h"
 #include "settings/numbers.h"
@@ -112,10 +113,11 @@ QTableWidget* MakeGrid(QWidget& parent, int seat) {
 
 }  // namespace
 
-TStatsForm::TStatsForm(QWidget& mainWindow)
+TStatsForm::TStatsForm(QWidget& mainWindow, TGameContext& context)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      main_(mainWindow) {
+      main_(mainWindow),
+      context_(context) {
     setWindowTitle(QString::fromUtf8(TextOf(view_).Caption));
 
     note_ = new QLabel(this);
@@ -176,12 +178,12 @@ void TStatsForm::ShowView(TStatsView view) {
 
 void TStatsForm::Refresh() {
     const int decimals = TextOf(view_).Decimals;
-    auto text = [decimals](double value) {
-        return QString::fromStdString(FixedText(value, decimals, DecimalSeparator()));
+    auto text = [this, decimals](double value) {
+        return QString::fromStdString(FixedText(value, decimals, context_.Separator));
     };
     for (int seat = 1; seat <= Seats; ++seat) {
         const auto s = static_cast<std::size_t>(seat);
-        labels_[s]->setText(QString::fromStdString(GameSetting.Names[s]));
+        labels_[s]->setText(QString::fromStdString(context_.Setting.Names[s]));
         QTableWidget& grid = *grids_[s];
         // In the money view the last row is the player's net money.
         auto put = [&](int column, double wins, double losses) {
@@ -192,7 +194,7 @@ void TStatsForm::Refresh() {
         double wins = 0;
         double losses = 0;
         for (int kind = 1; kind <= Kinds; ++kind) {
-            const auto [w, l] = Figures(GameStats[s], view_, kind);
+            const auto [w, l] = Figures(context_.Stats[s], view_, kind);
             wins += w;
             losses += l;
             put(kind, w, l);
@@ -206,7 +208,7 @@ void TStatsForm::AskAndReset() {
                     QStringLiteral("Opravdu chcete vynulovat statistiku?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     CzechButtons(box);
-    if (box.exec() == QMessageBox::Yes) GameStats = TGameStats{};
+    if (box.exec() == QMessageBox::Yes) context_.Stats = TGameStats{};
     Refresh();
 }
 

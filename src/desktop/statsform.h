@@ -9,6 +9,8 @@ class QTableWidget;
 
 namespace zolvar {
 
+struct TGameContext;
+
 // Which figures the statistics window shows.
 enum TStatsView : int {
     svAttack = 1,   // games the player declared
@@ -23,7 +25,9 @@ class TStatsForm : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TStatsForm(QWidget& mainWindow);
+    // Shows and resets the statistics of the context, with its names and
+    // decimal separator.
+    TStatsForm(QWidget& mainWindow, TGameContext& context);
 
     // Set the view's caption and note, fill the tables, then show the window
     // modally, centred on the main window.
@@ -47,6 +51,7 @@ class TStatsForm : public QDialog {
     void AskAndReset();
 
     QWidget& main_;
+    TGameContext& context_;
     int view_ = svAttack;
     QLabel* note_;
     std::array<QLabel*, 4> labels_{};       // slot 0 unused

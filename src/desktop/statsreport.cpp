@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "desktop/czechtexts.h"
+#include "game/gamecontext.h"
 #include "settings/statsfile.h"
 
 namespace zolvar {
@@ -20,12 +21,12 @@ void Show(QWidget* parent, const std::optional<TStatsMessage>& message) {
 
 }  // namespace
 
-void LoadStatsReported(QWidget* parent) {
-    Show(parent, LoadStats());
+void LoadStatsReported(QWidget* parent, TGameContext& context) {
+    Show(parent, context.LoadStats());
 }
 
-void SaveStatsReported(QWidget* parent) {
-    Show(parent, SaveStats());
+void SaveStatsReported(QWidget* parent, const TGameContext& context) {
+    Show(parent, context.SaveStats());
 }
 
 }  // namespace zolvar

@@ -11,12 +11,12 @@ TUrlOpener DesktopUrlOpener() {
     return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
-std::filesystem::path ManualFile() {
-    return std::filesystem::absolute(DataFile("manual.html")).lexically_normal();
+std::filesystem::path ManualFile(const TProgramPaths& paths) {
+    return std::filesystem::absolute(DataFile(paths, "manual.html")).lexically_normal();
 }
 
-QUrl ManualUrl() {
-    return QUrl::fromLocalFile(QString::fromStdString(ManualFile().string()));
+QUrl ManualUrl(const TProgramPaths& paths) {
+    return QUrl::fromLocalFile(QString::fromStdString(ManualFile(paths).string()));
 }
 
 }  // namespace zolvar

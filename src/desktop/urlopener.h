@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/paths.h"
+
 namespace zolvar {
 
 // Hands a file or an address to the desktop's default program; false when
@@ -14,7 +16,7 @@ using TUrlOpener = std::function<bool(const QUrl&)>;
 TUrlOpener DesktopUrlOpener();
 
 // The manual in the program's data folder, with its full path.
-std::filesystem::path ManualFile();
-QUrl ManualUrl();
+std::filesystem::path ManualFile(const TProgramPaths& paths);
+QUrl ManualUrl(const TProgramPaths& paths);
 
 }  // namespace zolvar

@@ -5,11 +5,12 @@
 
 namespace zolvar {
 
-TAutoPlayer::TAutoPlayer(TTable& table, TQuestions* person, std::function<bool()> pressButton)
+TAutoPlayer::TAutoPlayer(TTable& table, TQuestions* person, std::function<bool()> pressButton,
+                         TRandom& random)
     : table_(table),
       person_(person),
       pressButton_(std::move(pressButton)),
-      seat_(std::make_unique<TPlayer>(HumanCompass)) {}
+      seat_(std::make_unique<TPlayer>(HumanCompass, random)) {}
 
 TAutoPlayer::~TAutoPlayer() = default;
 

@@ -33,7 +33,9 @@ class TAutoPlayer : public TQuestions {
     // person: the questions put to the person while it is off (null: every
     // question gets its preset). pressButton presses the table button as the
     // person would and answers false when the button is hidden or disabled.
-    TAutoPlayer(TTable& table, TQuestions* person, std::function<bool()> pressButton);
+    // random: its game's random source, for its seat's card choice.
+    TAutoPlayer(TTable& table, TQuestions* person, std::function<bool()> pressButton,
+                TRandom& random);
     ~TAutoPlayer() override;
     TAutoPlayer(const TAutoPlayer&) = delete;
     TAutoPlayer& operator=(const TAutoPlayer&) = delete;

@@ -64,26 +64,29 @@ const char* EndKindName(TEndKind end) {
     return "";
 }
 
-TGame::TSeed::TSeed(TSeeding seeding) {
-    if (seeding == TSeeding::FromClock) RandomSeedFromClock();
+TGame::TSeed::TSeed(TRandom& random, TSeeding seeding) {
+    if (seeding == TSeeding::FromClock) random.SeedFromClock();
 }
 
 TGame::TGame(TTable& table, TQuestions& questions, TStepTimer& timer, TBillPresenter& bill,
-             TGameHost& host, THandHistory& history, TSeeding seeding, TGameBooks books)
-    : seed_(seeding),
+             TGameHost& host, THandHistory& history, TGameContext& context, TSeeding seeding)
+    : seed_(context.Random, seeding),
       table_(table),
       questions_(questions),
       timer_(timer),
       bill_(bill),
       host_(host),
       history_(history),
-      setting_(*books.Setting),
-      stats_(*books.Stats),
-      moneyLog_(*books.MoneyLog),
-      log_((ProgramPaths().WritableDir / "game.log").string()),
-      hatter_(RandomBetween(1, SeatCount)) {
+      context_(context),
+      setting_(context.Setting),
+      stats_(context.Stats),
+      moneyLog_(context.MoneyLog),
+      log_((context.Paths.WritableDir / "game.log").string()),
+      hatter_(context.Random.Between(1, SeatCount)),
+      pack_(context.Random) {
     for (int seat = 1; seat <= SeatCount; ++seat) {
-        players_[Slot(seat)] = std::make_unique<TPlayer>(seat);
+        players_[Slot(seat)] = std::make_unique<TPlayer>(seat, context.Random);
+        players_[Slot(seat)]->SetLogDir(context.Paths.WritableDir);
     }
     human_ = players_[1].get();
     hatterPlayer_ = &Seat(hatter_);
@@ -207,7 +210,7 @@ void TGame::New() {
     hatter_ = NextCompass(hatter_);
     const TGameShuffling& mixing = setting_.Shuffling;
     // A hand cut short by an opened record left the pack without its cards.
-    if (pack_.Count != CardCount) pack_ = TPack();
+    if (pack_.Count != CardCount) pack_ = TPack(context_.Random);
     pack_.SetShuffling(mixing.Shuffles, mixing.Cuts, mixing.MinThrow, mixing.MaxThrow);
     pack_.Shuffle();
     pack_.Cut();

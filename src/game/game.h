@@ -15,6 +15,7 @@
 #include "cards/talon.h"
 #include "cards/trick.h"
 #include "common/log.h"
+#include "game/gamecontext.h"
 #include "game/gameio.h"
 #include "game/gameobserver.h"
 #include "game/history.h"
@@ -73,16 +74,8 @@ enum TTimerKind : int {
 // value outside the states.
 std::string StateName(int state);
 
-// Where a hand's money goes: the settings (credits, prices, delays, names),
-// the statistics and the money log. The program lends its own.
-struct TGameBooks {
-    TGameSetting* Setting = &GameSetting;
-    TGameStats* Stats = &GameStats;
-    TMoneyLog* MoneyLog = &zolvar::MoneyLog;
-};
-
-// The program seeds the random source from the clock when it creates the
-// controller; tests and the simulator keep their own seed.
+// The program seeds the context's random source from the clock when it
+// creates the controller; tests and the simulator keep their own seed.
 enum class TSeeding { FromClock, Keep };
 
 // The game controller: one hand at a time, driven by four events (the step
@@ -90,11 +83,13 @@ enum class TSeeding { FromClock, Keep };
 // table button). Each step does its work and arms the next trigger. The
 // controller owns the pack, the seats, the talon, the tricks, the mode and the
 // flek record; it borrows the table, the questions, the timer, the bill
-// window, the main window and the history.
+// window, the main window, the history and its context: the settings
+// (credits, prices, delays, names), the statistics, the money log and the
+// random source.
 class TGame {
   public:
     TGame(TTable& table, TQuestions& questions, TStepTimer& timer, TBillPresenter& bill,
-          TGameHost& host, THandHistory& history, TSeeding seeding, TGameBooks books = {});
+          TGameHost& host, THandHistory& history, TGameContext& context, TSeeding seeding);
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
@@ -161,7 +156,7 @@ class TGame {
   private:
     // Seeds before anything that draws a number is made.
     struct TSeed {
-        explicit TSeed(TSeeding seeding);
+        TSeed(TRandom& random, TSeeding seeding);
     };
 
     static std::size_t Slot(int compass) { return static_cast<std::size_t>(compass); }
@@ -216,6 +211,7 @@ class TGame {
     TBillPresenter& bill_;
     TGameHost& host_;
     THandHistory& history_;
+    TGameContext& context_;
     TGameSetting& setting_;
     TGameStats& stats_;
     TMoneyLog& moneyLog_;

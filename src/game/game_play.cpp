@@ -97,7 +97,7 @@ void TGame::PlayCardAnimated() {
         turn_ = NextCompass(turn_);
         return;
     }
-    TBrain judge(0);
+    TBrain judge(0, context_.Random);
     judge.SetGame(mode_, TrumpSuit());
     TTrick& trick = tricks_.Current();
     trick.Winner = judge.TrickWinner(trick);
@@ -148,7 +148,7 @@ bool TGame::ShowCards() {
     if (tricks_.Count > 7 && declarer_ != human_) return false;
     if (mode_.IsTrumpGame() && declarer != turn_) return false;
     if (mode_.SevenAgainst || mode_.HundredAgainst) return false;
-    TBrain brain(declarer);
+    TBrain brain(declarer, context_.Random);
     brain.Assign(declarer_->Memory, mode_, TrumpSuit());
     if (!brain.CanClaim()) return false;
 

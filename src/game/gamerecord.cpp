@@ -38,8 +38,8 @@ char AsciiLower(char c) {
 
 }  // namespace
 
-std::filesystem::path HistoryDir() {
-    return ProgramPaths().WritableDir / "history";
+std::filesystem::path HistoryDir(const TProgramPaths& paths) {
+    return paths.WritableDir / "history";
 }
 
 std::string RecordFileName(const std::string& name) {

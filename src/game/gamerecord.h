@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "common/paths.h"
 
 namespace zolvar {
 
@@ -22,8 +23,8 @@ struct TRecordDeal {
     int Hatter = 0;                             // the seat with 12 cards
 };
 
-// ProgramPaths().WritableDir / "history"; not created in advance.
-std::filesystem::path HistoryDir();
+// paths.WritableDir / "history"; not created in advance.
+std::filesystem::path HistoryDir(const TProgramPaths& paths);
 
 // The name with ".sav" appended unless it ends so, in any letter case.
 std::string RecordFileName(const std::string& name);

@@ -20,7 +20,7 @@ namespace zolvar {
 // then on.
 class THandHistory {
   public:
-    explicit THandHistory(const TPlayerNames& names = GameSetting.Names) : names_(&names) {}
+    explicit THandHistory(const TPlayerNames& names) : names_(&names) {}
 
     void Clear() { lines_.clear(); }
     // CR LF, LF or CR inside the text start new lines; a break at the end

@@ -61,7 +61,7 @@ struct TBillLine {
     std::string Text;
     std::optional<double> Amount;
 
-    std::string Shown(char separator = DecimalSeparator()) const;
+    std::string Shown(char separator) const;
     bool operator==(const TBillLine&) const = default;
 };
 
@@ -108,7 +108,7 @@ struct TBillResult {
     // counter-announcement turns it into the game it stands for.
     TGameMode ModeAfter;
 
-    std::vector<std::string> Texts(char separator = DecimalSeparator()) const;
+    std::vector<std::string> Texts(char separator) const;
 };
 
 // Throws EZolvarError for a declarer outside 1..3.

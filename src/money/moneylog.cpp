@@ -8,8 +8,6 @@
 
 namespace zolvar {
 
-TMoneyLog MoneyLog;
-
 namespace {
 
 void AppendRightAligned(std::string& line, const std::string& text, std::size_t width) {
@@ -17,9 +15,9 @@ void AppendRightAligned(std::string& line, const std::string& text, std::size_t 
     line += text;
 }
 
-std::string CurrentLine(const TGameSetting& s, double c1, double c2, double c3) {
+std::string CurrentLine(const TGameSetting& s, double c1, double c2, double c3, char separator) {
     const double amounts[6] = {c1, c2, c3, s.Credits[1], s.Credits[2], s.Credits[3]};
-    return MoneyLogLine(s.GameID, amounts, DecimalSeparator());
+    return MoneyLogLine(s.GameID, amounts, separator);
 }
 
 }  // namespace
@@ -37,7 +35,7 @@ std::string MoneyLogLine(int gameID, const double (&amounts)[6], char separator)
 void TMoneyLog::WriteHeader(const TGameSetting& setting) {
     try {
         Log(MoneyLogHeader);
-        Log(CurrentLine(setting, 0, 0, 0));
+        Log(CurrentLine(setting, 0, 0, 0, Separator));
     } catch (...) {
     }
 }
@@ -46,13 +44,13 @@ void TMoneyLog::AddHand(TGameSetting& setting, double change1, double change2, d
     // Wraps instead of overflowing on a hand-edited number at the int32 limit.
     setting.GameID = static_cast<std::int32_t>(static_cast<std::uint32_t>(setting.GameID) + 1u);
     try {
-        Log(CurrentLine(setting, change1, change2, change3));
+        Log(CurrentLine(setting, change1, change2, change3, Separator));
     } catch (...) {
     }
 }
 
-std::filesystem::path MoneyLogFile() {
-    return ProgramPaths().WritableDir / "money.log";
+std::filesystem::path MoneyLogFile(const TProgramPaths& paths) {
+    return paths.WritableDir / "money.log";
 }
 
 void StartMoneyLog(TMoneyLog& log, const TGameSetting& setting, const std::filesystem::path& file) {
@@ -68,10 +66,6 @@ void StartMoneyLog(TMoneyLog& log, const TGameSetting& setting, const std::files
         if (fresh) log.WriteHeader(setting);
     } catch (...) {
     }
-}
-
-void StartMoneyLog() {
-    StartMoneyLog(MoneyLog, GameSetting, MoneyLogFile());
 }
 
 }  // namespace zolvar

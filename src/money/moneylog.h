@@ -4,16 +4,19 @@
 #include <string>
 
 #include "common/log.h"
+#include "common/paths.h"
 #include "settings/gamesetting.h"
 
 namespace zolvar {
 
 // "money.log": one line per billed hand with the hand number, each seat's
 // change and each seat's credit afterwards, every line time-stamped. Amounts
-// use the program's decimal separator.
+// use the game's decimal separator.
 class TMoneyLog : public TLog {
   public:
     using TLog::TLog;
+
+    char Separator = '.';
 
     // The header and the opening line: the current hand number, three changes
     // of 0.00 and the current credits. Errors are swallowed.
@@ -31,17 +34,12 @@ inline constexpr const char* MoneyLogHeader =
 // "%7d %11.2f %11.2f %11.2f %11.2f %11.2f %11.2f" with the given separator.
 std::string MoneyLogLine(int gameID, const double (&amounts)[6], char separator);
 
-// The program's money log.
-extern TMoneyLog MoneyLog;
-
-// ProgramPaths().WritableDir / "money.log".
-std::filesystem::path MoneyLogFile();
+// paths.WritableDir / "money.log".
+std::filesystem::path MoneyLogFile(const TProgramPaths& paths);
 
 // Names the file with the time stamp option and activates it; a file that is
 // new (or empty) gets the header. Every error is swallowed and leaves the log
 // inactive, so the program runs on without it.
 void StartMoneyLog(TMoneyLog& log, const TGameSetting& setting, const std::filesystem::path& file);
-// MoneyLog, GameSetting and MoneyLogFile().
-void StartMoneyLog();
 
 }  // namespace zolvar

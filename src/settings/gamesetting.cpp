@@ -6,8 +6,6 @@
 
 namespace zolvar {
 
-TGameSetting GameSetting;
-
 int EffectivePack(const TGameAppearance& appearance) {
     return appearance.Pack == 2 ? 2 : 1;
 }
@@ -24,8 +22,8 @@ TGameDelays EffectiveDelays(const TGameDelays& delays) {
     return d;
 }
 
-std::filesystem::path PatternFile(const TGameAppearance& appearance) {
-    return DataFile(appearance.Pattern);
+std::filesystem::path PatternFile(const TProgramPaths& paths, const TGameAppearance& appearance) {
+    return DataFile(paths, appearance.Pattern);
 }
 
 }  // namespace zolvar

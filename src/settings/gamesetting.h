@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/paths.h"
+
 namespace zolvar {
 
 // The settings record and its defaults. The number texts of its file use the
@@ -89,9 +91,6 @@ struct TGameSetting {
     bool operator==(const TGameSetting&) const = default;
 };
 
-// The program's settings, loaded at start and saved at exit.
-extern TGameSetting GameSetting;
-
 // Values bounded where they are used; the record keeps what was loaded, so a
 // hand-edited file is written back as it was.
 //
@@ -100,7 +99,7 @@ int EffectivePack(const TGameAppearance& appearance);
 const char* EffectivePackFile(const TGameAppearance& appearance);
 // A negative pause counts as 0; Mode is kept.
 TGameDelays EffectiveDelays(const TGameDelays& delays);
-// The card back's picture: a relative Pattern is taken in the data folder.
-std::filesystem::path PatternFile(const TGameAppearance& appearance);
+// The card back's picture: a relative Pattern is taken in the data folders.
+std::filesystem::path PatternFile(const TProgramPaths& paths, const TGameAppearance& appearance);
 
 }  // namespace zolvar

@@ -29,7 +29,4 @@ struct TPlayerStats {
 // Indexed by Compass 1..3 (slot 0 unused).
 using TGameStats = std::array<TPlayerStats, 4>;
 
-// The statistics of this run; all zero at start.
-extern TGameStats GameStats;
-
 }  // namespace zolvar

@@ -13,8 +13,6 @@ namespace zolvar {
 
 namespace {
 
-char programSeparator = '.';
-
 std::string_view Trimmed(std::string_view text) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -75,14 +73,6 @@ std::optional<double> ParseDecimal(std::string_view text, char separator) {
 
 }  // namespace
 
-char DecimalSeparator() {
-    return programSeparator;
-}
-
-void SetDecimalSeparator(char separator) {
-    programSeparator = separator == ',' ? ',' : '.';
-}
-
 std::string FloatToText(double value, char separator) {
     char buffer[64];
     const auto [end, ec] =
@@ -90,10 +80,6 @@ std::string FloatToText(double value, char separator) {
     std::string text(buffer, ec == std::errc() ? end : buffer);
     std::replace(text.begin(), text.end(), '.', separator);
     return text;
-}
-
-std::string FloatToText(double value) {
-    return FloatToText(value, programSeparator);
 }
 
 std::string FixedText(double value, int decimals, char separator) {
@@ -117,10 +103,6 @@ double StrToFloatTolerant(std::string_view text, char separator) {
     }
     if (const auto value = ParseDecimal(changed, separator)) return *value;
     throw EZolvarError("'" + Shown(text) + "' není platné desetinné číslo.");
-}
-
-double StrToFloatTolerant(std::string_view text) {
-    return StrToFloatTolerant(text, programSeparator);
 }
 
 std::int32_t StrToIntStrict(std::string_view text) {

@@ -8,17 +8,16 @@ namespace zolvar {
 
 // Number texts of the settings and statistics files, the money log and the
 // settings dialog. They never follow the process-wide C or C++ locale: the
-// decimal separator is passed in, and the program keeps the user's one here.
-//
-// The program's decimal separator, '.' until the desktop sets the user's one at
-// start. Only '.' and ',' are taken; anything else keeps '.'.
-char DecimalSeparator();
-void SetDecimalSeparator(char separator);
+// decimal separator is passed in; a game keeps the user's one in its context.
+
+// The decimal separator a game uses: ',' stays, anything else is '.'.
+constexpr char ProgramSeparator(char separator) {
+    return separator == ',' ? ',' : '.';
+}
 
 // The shortest general form with up to 15 significant digits: 0.1 as "0.1" (or
 // "0,1"), one thousand as "1000", very large or small values with an exponent.
 std::string FloatToText(double value, char separator);
-std::string FloatToText(double value);
 
 // Fixed form with the given number of decimals, like "%.2f".
 std::string FixedText(double value, int decimals, char separator);
@@ -30,7 +29,6 @@ std::string FixedText(double value, int decimals, char separator);
 // range of a double are not numbers.
 // Throws EZolvarError "'%s' není platné desetinné číslo." when both fail.
 double StrToFloatTolerant(std::string_view text, char separator);
-double StrToFloatTolerant(std::string_view text);
 
 // A decimal int32, blanks around it ignored. Throws EZolvarError
 // "'%s' není platné celé číslo." otherwise.

@@ -14,8 +14,6 @@ namespace zolvar {
 
 namespace {
 
-bool settingsLoadFailed = false;
-
 // Calls f(section, key, field) for every value of the file, in file order.
 // Used for reading and writing alike, so both keep the same order.
 template <class TSetting, class F>
@@ -54,46 +52,47 @@ void ForEachKey(TSetting& s, F&& f) {
     f("Appearance", "Animations", s.Appearance.Animations);
 }
 
-std::string ValueText(std::int32_t v) {
+std::string ValueText(std::int32_t v, char) {
     return std::to_string(v);
 }
-std::string ValueText(bool v) {
+std::string ValueText(bool v, char) {
     return v ? "1" : "0";
 }
-std::string ValueText(double v) {
-    return FloatToText(v);
+std::string ValueText(double v, char separator) {
+    return FloatToText(v, separator);
 }
-std::string ValueText(const std::string& v) {
+std::string ValueText(const std::string& v, char) {
     return v;
 }
 
-void Convert(const std::string& text, std::int32_t& field) {
+void Convert(const std::string& text, std::int32_t& field, char) {
     field = StrToIntStrict(text);
 }
-void Convert(const std::string& text, bool& field) {
+void Convert(const std::string& text, bool& field, char) {
     field = StrToIntStrict(text) != 0;
 }
-void Convert(const std::string& text, double& field) {
-    field = StrToFloatTolerant(text);
+void Convert(const std::string& text, double& field, char separator) {
+    field = StrToFloatTolerant(text, separator);
 }
-void Convert(const std::string& text, std::string& field) {
+void Convert(const std::string& text, std::string& field, char) {
     field = text;
 }
 
 }  // namespace
 
-std::filesystem::path SettingsFile() {
-    return ProgramPaths().ConfigDir / "zolvar.ini";
+std::filesystem::path SettingsFile(const TProgramPaths& paths) {
+    return paths.ConfigDir / "zolvar.ini";
 }
 
-void ReadSettings(const TIniFile& ini, TGameSetting& setting, const std::string& fileName) {
+void ReadSettings(const TIniFile& ini, TGameSetting& setting, const std::string& fileName,
+                  char separator) {
     setting = TGameSetting{};
     std::vector<std::string> problems;
     ForEachKey(setting, [&](const char* section, const char* key, auto& field) {
         const auto text = ini.Read(section, key);
         if (!text) return;
         try {
-            Convert(*text, field);
+            Convert(*text, field, separator);
         } catch (const EZolvarError& e) {
             problems.push_back("[" + std::string(section) + "] " + key + ": " + e.what());
         }
@@ -104,44 +103,40 @@ void ReadSettings(const TIniFile& ini, TGameSetting& setting, const std::string&
     throw ESettingsValues(message);
 }
 
-void WriteSettings(TIniFile& ini, const TGameSetting& setting) {
+void WriteSettings(TIniFile& ini, const TGameSetting& setting, char separator) {
     ForEachKey(setting, [&](const char* section, const char* key, const auto& field) {
-        ini.Write(section, key, ValueText(field));
+        ini.Write(section, key, ValueText(field, separator));
     });
 }
 
-void LoadSettings(TGameSetting& setting, const std::filesystem::path& file) {
+void LoadSettings(TGameSetting& setting, const std::filesystem::path& file, char separator) {
     const auto bytes = ReadWholeFile(file);
     ReadSettings(TIniFile::Parse(bytes ? DecodeText(*bytes) : std::string()), setting,
-                 file.string());
+                 file.string(), separator);
 }
 
-void SaveSettings(const TGameSetting& setting, const std::filesystem::path& file) {
+void SaveSettings(const TGameSetting& setting, const std::filesystem::path& file, char separator) {
     const auto bytes = ReadWholeFile(file);
     TIniFile ini = TIniFile::Parse(bytes ? DecodeText(*bytes) : std::string());
-    WriteSettings(ini, setting);
+    WriteSettings(ini, setting, separator);
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     WriteWholeFile(file, ini.Text());
 }
 
-void LoadSettings() {
+void TSettingsStore::Load(TGameSetting& setting) {
     try {
-        LoadSettings(GameSetting, SettingsFile());
-        settingsLoadFailed = false;
+        LoadSettings(setting, file_, separator_);
+        loadFailed_ = false;
     } catch (...) {
-        settingsLoadFailed = true;
+        loadFailed_ = true;
         throw;
     }
 }
 
-void ConfirmSettings() {
-    settingsLoadFailed = false;
-}
-
-bool SaveSettings() {
-    if (settingsLoadFailed) return false;
-    SaveSettings(GameSetting, SettingsFile());
+bool TSettingsStore::Save(const TGameSetting& setting) {
+    if (loadFailed_) return false;
+    SaveSettings(setting, file_, separator_);
     return true;
 }
 

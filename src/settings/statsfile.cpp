@@ -15,7 +15,6 @@ namespace zolvar {
 
 namespace {
 
-TStatsBroken statsBroken{};
 
 constexpr const char* resultWords[2] = {"Wins", "Losses"};
 
@@ -41,8 +40,8 @@ void ForEachValue(TStats& stats, TStatsPart part, F&& f) {
 }
 
 // Half to even, as the counts were once written by hand.
-std::int32_t RoundedCount(const std::string& text) {
-    const double value = StrToFloatTolerant(text);
+std::int32_t RoundedCount(const std::string& text, char separator) {
+    const double value = StrToFloatTolerant(text, separator);
     double r = std::floor(value);
     const double rest = value - r;
     if (rest > 0.5 || (rest == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
@@ -53,11 +52,11 @@ std::int32_t RoundedCount(const std::string& text) {
     return static_cast<std::int32_t>(r);
 }
 
-void Convert(const std::string& text, std::int32_t& field) {
-    field = RoundedCount(text);
+void Convert(const std::string& text, std::int32_t& field, char separator) {
+    field = RoundedCount(text, separator);
 }
-void Convert(const std::string& text, double& field) {
-    field = StrToFloatTolerant(text);
+void Convert(const std::string& text, double& field, char separator) {
+    field = StrToFloatTolerant(text, separator);
 }
 
 bool EnsureDir(const std::filesystem::path& dir) {
@@ -73,16 +72,16 @@ TStatsMessage NoDirMessage(const std::filesystem::path& dir) {
 
 }  // namespace
 
-std::filesystem::path StatsDir() {
-    return ProgramPaths().WritableDir / "stats" / "";
+std::filesystem::path StatsDir(const TProgramPaths& paths) {
+    return paths.WritableDir / "stats" / "";
 }
 
 void ReadStatsPart(const TIniFile& ini, TStatsPart part, TGameStats& stats,
-                   const std::string& fileName) {
+                   const std::string& fileName, char separator) {
     std::vector<std::string> problems;
     ForEachValue(stats, part, [&](const char* section, const std::string& key, auto& field) {
         try {
-            Convert(ini.ReadString(section, key, "0"), field);
+            Convert(ini.ReadString(section, key, "0"), field, separator);
         } catch (const EZolvarError& e) {
             problems.push_back("[" + std::string(section) + "] " + key + ": " + e.what());
         }
@@ -93,13 +92,13 @@ void ReadStatsPart(const TIniFile& ini, TStatsPart part, TGameStats& stats,
     throw EZolvarError(message);
 }
 
-void WriteStatsPart(TIniFile& ini, TStatsPart part, const TGameStats& stats) {
+void WriteStatsPart(TIniFile& ini, TStatsPart part, const TGameStats& stats, char separator) {
     ForEachValue(stats, part, [&](const char* section, const std::string& key, const auto& field) {
-        ini.Write(section, key, FloatToText(static_cast<double>(field)));
+        ini.Write(section, key, FloatToText(static_cast<double>(field), separator));
     });
 }
 
-TStatsLoadResult LoadStats(TGameStats& stats, const std::filesystem::path& dir) {
+TStatsLoadResult LoadStats(TGameStats& stats, const std::filesystem::path& dir, char separator) {
     TStatsLoadResult result;
     if (!EnsureDir(dir)) {
         result.Message = NoDirMessage(dir);
@@ -112,7 +111,7 @@ TStatsLoadResult LoadStats(TGameStats& stats, const std::filesystem::path& dir) 
         try {
             const auto bytes = ReadWholeFile(file);
             ReadStatsPart(TIniFile::Parse(bytes ? DecodeText(*bytes) : std::string()), part, stats,
-                          file.string());
+                          file.string(), separator);
         } catch (const EZolvarError& e) {
             result.Broken[static_cast<std::size_t>(p)] = true;
             if (!detail.empty()) detail += "\n";
@@ -126,7 +125,7 @@ TStatsLoadResult LoadStats(TGameStats& stats, const std::filesystem::path& dir) 
 }
 
 std::optional<TStatsMessage> SaveStats(const TGameStats& stats, const std::filesystem::path& dir,
-                                       const TStatsBroken& skip) {
+                                       char separator, const TStatsBroken& skip) {
     if (!EnsureDir(dir)) return NoDirMessage(dir);
     std::string detail;
     for (int p = 0; p < StatsPartCount; ++p) {
@@ -135,7 +134,7 @@ std::optional<TStatsMessage> SaveStats(const TGameStats& stats, const std::files
         try {
             const auto bytes = ReadWholeFile(file);
             TIniFile ini = TIniFile::Parse(bytes ? DecodeText(*bytes) : std::string());
-            WriteStatsPart(ini, static_cast<TStatsPart>(p), stats);
+            WriteStatsPart(ini, static_cast<TStatsPart>(p), stats, separator);
             WriteWholeFile(file, ini.Text());
         } catch (const EZolvarError& e) {
             if (!detail.empty()) detail += "\n";
@@ -146,14 +145,14 @@ std::optional<TStatsMessage> SaveStats(const TGameStats& stats, const std::files
     return TStatsMessage{"Nelze uložit soubory statistik na disk.", "Ukládání statistik", detail};
 }
 
-std::optional<TStatsMessage> LoadStats() {
-    auto result = LoadStats(GameStats, StatsDir());
-    statsBroken = result.Broken;
+std::optional<TStatsMessage> TStatsStore::Load(TGameStats& stats) {
+    auto result = LoadStats(stats, dir_, separator_);
+    broken_ = result.Broken;
     return result.Message;
 }
 
-std::optional<TStatsMessage> SaveStats() {
-    return SaveStats(GameStats, StatsDir(), statsBroken);
+std::optional<TStatsMessage> TStatsStore::Save(const TGameStats& stats) const {
+    return SaveStats(stats, dir_, separator_, broken_);
 }
 
 }  // namespace zolvar

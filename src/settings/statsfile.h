@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/paths.h"
 #include "settings/gamestats.h"
 #include "settings/inifile.h"
 
@@ -40,27 +41,39 @@ struct TStatsLoadResult {
     TStatsBroken Broken{};
 };
 
-// ProgramPaths().WritableDir / "stats/".
-std::filesystem::path StatsDir();
+// paths.WritableDir / "stats/".
+std::filesystem::path StatsDir(const TProgramPaths& paths);
 
 // A missing key reads as 0; a count is rounded half to even. A value that is
 // no number keeps what it held; EZolvarError names the file and each such key
 // once everything else has been read.
 void ReadStatsPart(const TIniFile& ini, TStatsPart part, TGameStats& stats,
-                   const std::string& fileName);
-void WriteStatsPart(TIniFile& ini, TStatsPart part, const TGameStats& stats);
+                   const std::string& fileName, char separator);
+void WriteStatsPart(TIniFile& ini, TStatsPart part, const TGameStats& stats, char separator);
 
 // Creates the folder when missing ("Nelze vytvořit adresář '%s'." when it
 // cannot); reads each file on its own, so one broken file costs only its part.
-TStatsLoadResult LoadStats(TGameStats& stats, const std::filesystem::path& dir);
+TStatsLoadResult LoadStats(TGameStats& stats, const std::filesystem::path& dir, char separator);
 // Writes each file that skip does not name as a whole, its other lines kept;
 // a failure of one file does not stop the others.
 std::optional<TStatsMessage> SaveStats(const TGameStats& stats, const std::filesystem::path& dir,
-                                       const TStatsBroken& skip = {});
+                                       char separator, const TStatsBroken& skip = {});
 
-// GameStats and StatsDir(); SaveStats leaves alone the files that the last
-// LoadStats could not read.
-std::optional<TStatsMessage> LoadStats();
-std::optional<TStatsMessage> SaveStats();
+// The statistics files of one program run: Save leaves alone the files that
+// the last Load could not read.
+class TStatsStore {
+  public:
+    TStatsStore(std::filesystem::path dir, char separator)
+        : dir_(std::move(dir)), separator_(separator) {}
+
+    const std::filesystem::path& Dir() const { return dir_; }
+    std::optional<TStatsMessage> Load(TGameStats& stats);
+    std::optional<TStatsMessage> Save(const TGameStats& stats) const;
+
+  private:
+    std::filesystem::path dir_;
+    char separator_;
+    TStatsBroken broken_{};
+};
 
 }  // namespace zolvar

@@ -106,7 +106,7 @@ int FlekLevelKey(const TGameFlek& flek) {
     return std::min(30 + std::max(flek.GameFleks, flek.SevenFleks), 36);
 }
 
-TBubbles::TBubbles(TDXMachine& machine) : machine_(machine) {
+TBubbles::TBubbles(TDXMachine& machine, TRandom& random) : machine_(machine), random_(random) {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         labels_[static_cast<std::size_t>(seat)] = machine.AddLabel();
     }
@@ -134,11 +134,11 @@ void TBubbles::HideAll() {
 }
 
 int TBubbles::SayAskSuit(int compass) {
-    return Say(compass, RandomBetween(1, 3));
+    return Say(compass, random_.Between(1, 3));
 }
 
 int TBubbles::SayGood(int compass) {
-    return Say(compass, RandomBetween(5, 7));
+    return Say(compass, random_.Between(5, 7));
 }
 
 int TBubbles::SayBad(int compass) {
@@ -146,7 +146,7 @@ int TBubbles::SayBad(int compass) {
 }
 
 int TBubbles::SayThinking(int compass) {
-    return Say(compass, RandomBetween(10, 15));
+    return Say(compass, random_.Between(10, 15));
 }
 
 int TBubbles::SayGame(int compass, TModeCode modeCode, bool pay) {
@@ -178,13 +178,13 @@ int TBubbles::SayFlek(int compass, const TGameMode& mode, const TGameFlek& flek,
         return Say(compass, FlekLevelKey(flek));
     }
     if (flek.GameFleks == 1 && !mode.SevenAgainst && !mode.HundredAgainst) {
-        return Say(compass, RandomBetween(50, 55));
+        return Say(compass, random_.Between(50, 55));
     }
     return Say(compass, FlekLevelKey(flek));
 }
 
 int TBubbles::SaySilent(int compass) {
-    return Say(compass, RandomBetween(60, 67));
+    return Say(compass, random_.Between(60, 67));
 }
 
 int TBubbles::SayFlekBad(int compass, const TGameFlek& flek, bool doFlek, bool takeAsDurch) {
@@ -198,7 +198,7 @@ int TBubbles::SayCaught(int compass) {
 }
 
 int TBubbles::SayClaim(int compass, const TGameMode& mode) {
-    return Say(compass, mode.Betl ? RandomBetween(90, 93) : RandomBetween(81, 84));
+    return Say(compass, mode.Betl ? random_.Between(90, 93) : random_.Between(81, 84));
 }
 
 }  // namespace zolvar

@@ -4,6 +4,7 @@
 
 #include "cards/gameflek.h"
 #include "cards/gamemode.h"
+#include "common/random.h"
 #include "table/dxmachine.h"
 
 namespace zolvar {
@@ -32,8 +33,9 @@ int FlekLevelKey(const TGameFlek& flek);
 // phrase on it in a label of the machine. Every Say returns the key shown.
 class TBubbles {
   public:
-    // Takes one label of the machine per seat, seats 1, 2, 3.
-    explicit TBubbles(TDXMachine& machine);
+    // Takes one label of the machine per seat, seats 1, 2, 3. The phrases
+    // that vary draw from random.
+    TBubbles(TDXMachine& machine, TRandom& random);
     TBubbles(const TBubbles&) = delete;
     TBubbles& operator=(const TBubbles&) = delete;
 
@@ -65,6 +67,7 @@ class TBubbles {
 
   private:
     TDXMachine& machine_;
+    TRandom& random_;
     std::array<int, SeatCount + 1> labels_{};  // slot 0 unused
 };
 

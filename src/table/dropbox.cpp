@@ -17,8 +17,8 @@ constexpr TOffset Slots[4] = {{0, 0}, {50, 40}, {0, 0}, {100, 0}};
 
 }  // namespace
 
-TDropBox::TDropBox(TDXMachine& machine, const TGameSetting& setting)
-    : TCardBox(machine, setting, DropX, DropY, DropZBase) {}
+TDropBox::TDropBox(TDXMachine& machine, const TGameSetting& setting, TRandom& random)
+    : TCardBox(machine, setting, DropX, DropY, DropZBase), random_(random) {}
 
 void TDropBox::AddItem(const TCardBoxItem& source) {
     TCardBox::AddItem(source);
@@ -26,9 +26,9 @@ void TDropBox::AddItem(const TCardBoxItem& source) {
     item.FaceUp = true;
     machine_.PlaceCard(item.X, item.Y, item.Z, item.FaceUp, item.Card);
     const TOffset& slot = Slots[nextSeat_ >= 1 && nextSeat_ <= SeatCount ? nextSeat_ : 0];
-    const int jx = RandomBetween(-JitterX, JitterX);
+    const int jx = random_.Between(-JitterX, JitterX);
     item.X = jx + slot.X + x_;
-    const int jy = RandomBetween(-JitterY, JitterY);
+    const int jy = random_.Between(-JitterY, JitterY);
     item.Y = jy + slot.Y + y_;
     nextSeat_ = NextCompass(nextSeat_);
 }

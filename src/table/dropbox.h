@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/random.h"
 #include "table/cardbox.h"
 #include "table/trickbox.h"
 
@@ -10,7 +11,8 @@ namespace zolvar {
 // the controller keeps that order in step with the seats that play.
 class TDropBox : public TCardBox {
   public:
-    TDropBox(TDXMachine& machine, const TGameSetting& setting);
+    // Where a card lies in its slot draws from random.
+    TDropBox(TDXMachine& machine, const TGameSetting& setting, TRandom& random);
 
     int NextSeat() const { return nextSeat_; }
     // Called before the first card of every trick.
@@ -27,6 +29,7 @@ class TDropBox : public TCardBox {
     void SendTrick(TCardBox& target);
 
   private:
+    TRandom& random_;
     int nextSeat_ = 1;
 };
 

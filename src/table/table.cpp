@@ -4,24 +4,25 @@
 
 namespace zolvar {
 
-TTable::TTable(const TGameSetting& setting)
-    : Bubbles(DXMachine),
+TTable::TTable(const TGameSetting& setting, TRandom& random, char separator)
+    : Bubbles(DXMachine, random),
       HumanHandBox(DXMachine, setting),
       CompHandBox2(DXMachine, setting, 2),
       CompHandBox3(DXMachine, setting, 3),
-      TrickBox1(DXMachine, setting, 1),
-      TrickBox2(DXMachine, setting, 2),
-      TrickBox3(DXMachine, setting, 3),
-      DropBox(DXMachine, setting),
+      TrickBox1(DXMachine, setting, 1, random, separator),
+      TrickBox2(DXMachine, setting, 2, random, separator),
+      TrickBox3(DXMachine, setting, 3, random, separator),
+      DropBox(DXMachine, setting, random),
       TrumpBox(DXMachine, setting),
       TalonBox(DXMachine, setting),
       HandBoxes{nullptr, &HumanHandBox, &CompHandBox2, &CompHandBox3},
       TrickBoxes{nullptr, &TrickBox1, &TrickBox2, &TrickBox3} {}
 
-bool LoadTablePictures(TDXMachine& machine, const TGameAppearance& appearance) {
-    return machine.LoadCardImages(DataFile(EffectivePackFile(appearance))) &&
-           machine.LoadBackImage(PatternFile(appearance)) &&
-           machine.LoadBubbleImages(DataFile(BubbleFile));
+bool LoadTablePictures(TDXMachine& machine, const TProgramPaths& paths,
+                       const TGameAppearance& appearance) {
+    return machine.LoadCardImages(DataFile(paths, EffectivePackFile(appearance))) &&
+           machine.LoadBackImage(PatternFile(paths, appearance)) &&
+           machine.LoadBubbleImages(DataFile(paths, BubbleFile));
 }
 
 }  // namespace zolvar

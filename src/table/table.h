@@ -18,7 +18,8 @@ namespace zolvar {
 // The boxes read the setting (animation speed, names, credits) when they act.
 class TTable {
   public:
-    explicit TTable(const TGameSetting& setting);
+    // The setting, the random source and the decimal separator of its game.
+    TTable(const TGameSetting& setting, TRandom& random, char separator);
     TTable(const TTable&) = delete;
     TTable& operator=(const TTable&) = delete;
 
@@ -41,6 +42,7 @@ class TTable {
 // Card faces of the setting's pack, the back of its pattern and the bubbles,
 // from the data folder, in this order and stopping at the first failure
 // (LastError tells which). True when all three loaded.
-bool LoadTablePictures(TDXMachine& machine, const TGameAppearance& appearance);
+bool LoadTablePictures(TDXMachine& machine, const TProgramPaths& paths,
+                       const TGameAppearance& appearance);
 
 }  // namespace zolvar

@@ -42,9 +42,12 @@ constexpr int NoteSize = 8;
 
 }  // namespace
 
-TTrickBox::TTrickBox(TDXMachine& machine, const TGameSetting& setting, int compass)
+TTrickBox::TTrickBox(TDXMachine& machine, const TGameSetting& setting, int compass,
+                     TRandom& random, char separator)
     : TCardBox(machine, setting, LayoutOf(compass).X, LayoutOf(compass).Y, TrickZBase),
       seat_(compass),
+      random_(random),
+      separator_(separator),
       nameLabel_(machine.AddLabel()),
       noteLabel_(machine.AddLabel()),
       pileOffset_(LayoutOf(compass).Pile) {
@@ -56,7 +59,7 @@ void TTrickBox::Clear() {
     marriageCount_ = 0;
     const std::size_t seat = static_cast<std::size_t>(std::clamp(seat_, 0, SeatCount));
     caption_ = setting_.Names[seat] + " [" +
-               FixedText(setting_.Credits[seat], 2, DecimalSeparator()) + "]";
+               FixedText(setting_.Credits[seat], 2, separator_) + "]";
     note_.clear();
     highlight_ = false;
     UpdateLabels();
@@ -67,8 +70,8 @@ void TTrickBox::AddItem(const TCardBoxItem& source) {
     TCardBoxItem& item = Last();
     item.FaceUp = false;
     machine_.PlaceCard(item.X, item.Y, item.Z, item.FaceUp, item.Card);
-    const int jx = RandomBetween(-JitterX, JitterX);
-    const int jy = RandomBetween(-JitterY, JitterY);
+    const int jx = random_.Between(-JitterX, JitterX);
+    const int jy = random_.Between(-JitterY, JitterY);
     item.X = x_ + pileOffset_.X + jx;
     item.Y = y_ + pileOffset_.Y + jy;
 }
@@ -80,8 +83,8 @@ void TTrickBox::AddMarriageCard(const TCardBoxItem& source) {
     item.FaceUp = true;
     machine_.PlaceCard(item.X, item.Y, item.Z, item.FaceUp, item.Card);
     const TOffset& place = MarriageOffsets[std::min(marriageCount_, MaxMarriages)];
-    const int jx = RandomBetween(-MarriageJitterX, MarriageJitterX);
-    const int jy = RandomBetween(-MarriageJitterY, MarriageJitterY);
+    const int jx = random_.Between(-MarriageJitterX, MarriageJitterX);
+    const int jy = random_.Between(-MarriageJitterY, MarriageJitterY);
     item.X = jx + x_ + pileOffset_.X + place.X;
     item.Y = jy + y_ + pileOffset_.Y + place.Y;
 }

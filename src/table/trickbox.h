@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/random.h"
 #include "table/cardbox.h"
 
 namespace zolvar {
@@ -12,8 +13,10 @@ namespace zolvar {
 // credit, and a note (the announced game).
 class TTrickBox : public TCardBox {
   public:
-    // Takes two labels of the machine, the name line's first.
-    TTrickBox(TDXMachine& machine, const TGameSetting& setting, int compass);
+    // Takes two labels of the machine, the name line's first. The pile's
+    // untidiness draws from random; credits are shown with the separator.
+    TTrickBox(TDXMachine& machine, const TGameSetting& setting, int compass, TRandom& random,
+              char separator);
 
     int Seat() const { return seat_; }
     int NameLabel() const { return nameLabel_; }
@@ -39,6 +42,8 @@ class TTrickBox : public TCardBox {
     void UpdateLabels();
 
     int seat_;
+    TRandom& random_;
+    char separator_;
     int nameLabel_;
     int noteLabel_;
     std::string caption_;

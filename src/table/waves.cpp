@@ -56,7 +56,7 @@ void TWaves::Play(int category) {
         return StartsWithNoCase(name, prefix);
     });
     if (count == 0) return;
-    const int n = RandomBetween(0, static_cast<int>(count) - 1);
+    const int n = random_.Between(0, static_cast<int>(count) - 1);
     const std::string name = prefix + std::to_string(n + 1);
     if (output_ != nullptr && std::find(names_.begin(), names_.end(), name) != names_.end()) {
         output_->Play(name);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/random.h"
+
 namespace zolvar {
 
 // Sound categories; a sound belongs to one when its name begins with the
@@ -36,8 +38,9 @@ class TSoundOutput {
 // without sounds, or switched off, draws no random number.
 class TWaves {
   public:
-    // The output is borrowed; without one nothing is loaded or played.
-    explicit TWaves(TSoundOutput* output) : output_(output) {}
+    // The output is borrowed; without one nothing is loaded or played. The
+    // sound of a category draws from random.
+    TWaves(TSoundOutput* output, TRandom& random) : output_(output), random_(random) {}
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool value) { enabled_ = value; }
@@ -55,6 +58,7 @@ class TWaves {
 
   private:
     TSoundOutput* output_;
+    TRandom& random_;
     bool enabled_ = true;
     std::vector<std::string> names_;
 };

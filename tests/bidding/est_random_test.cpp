@@ -11,6 +11,7 @@
 #include "cards/pack.h"
 #include "common/random.h"
 #include "support/alloccount.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -29,8 +30,8 @@ TDeal RandomDeal(TPack& pack, int kind, int trump) {
     pack.RandomOrder();
     TDeal deal;
     if (kind == 3) {
-        int trumps = RandomBetween(5, 8);
-        int tensAces = RandomBetween(2, 6);
+        int trumps = test::Random().Between(5, 8);
+        int tensAces = test::Random().Between(2, 6);
         for (int i = 1; i <= CardCount && deal.held < 12; ++i) {
             const TCardNo c = pack.Cards[i];
             const bool take = CardSuit(c) == trump ? trumps-- > 0 : IsTenOrAce(c) && tensAces-- > 0;
@@ -53,8 +54,8 @@ TDeal RandomDeal(TPack& pack, int kind, int trump) {
         deal.memory.Remember(pack.Cards[11], Seat, stInTalon);
         deal.memory.Remember(pack.Cards[12], Seat, stInTalon);
     } else if (kind == 2) {
-        for (int i = 11; i <= 10 + RandomBetween(0, 6); ++i) {
-            deal.memory.Remember(pack.Cards[i], RandomBetween(0, 1) ? 1 : 3, stInTrick);
+        for (int i = 11; i <= 10 + test::Random().Between(0, 6); ++i) {
+            deal.memory.Remember(pack.Cards[i], test::Random().Between(0, 1) ? 1 : 3, stInTrick);
         }
     }
     return deal;
@@ -84,13 +85,13 @@ int CheckTalon(const TEst& est, const TDeal& deal, int n, const std::string& lab
 }
 
 TEST(EstRandomTest, EveryEstimateLaysHeldCardsByTheRules) {
-    RandomSeed(20240607);
-    TPack pack;
+    test::Random().Seed(20240607);
+    TPack pack{test::Random()};
     TEst est;
     int emptyTrumpTalons = 0;
     int trumpDiscards = 0;
     for (int deal_no = 0; deal_no < 4000; ++deal_no) {
-        const int trump = RandomBetween(1, 4);
+        const int trump = test::Random().Between(1, 4);
         const TDeal deal = RandomDeal(pack, deal_no % 4, trump);
         const std::string label = "deal " + std::to_string(deal_no);
 

@@ -10,6 +10,7 @@
 #include "bidding/player.h"
 #include "bidding/seattext.h"
 #include "support/cardtext.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -36,7 +37,7 @@ TEST(ChooseTrumpTest, TheStrongestSuitOfTheFirstSevenOrTheTenthCard) {
         {"1A 1X 1K 2A 2X 3A 3X", "1K", "weights 24, 12, 12, 0: a suit absent counts 0"},
     };
     for (const TCase& c : cases) {
-        TPlayer seat(2);
+        TPlayer seat(2, test::Random());
         // Positions 8..12, the tenth is 4J.
         Deal(seat, std::string(c.first7) + " 48 49 4J 4Q 4K");
         EXPECT_EQ(CardToStr(seat.ChooseTrump()), c.chosen) << c.first7 << ": " << c.why;
@@ -145,7 +146,7 @@ TEST(ChooseGameTest, RealHandsLeaveTheTalonOfTheEstimateRunLast) {
         {"1A 1K 1Q 2A 2K 2Q 3A 3K 3Q 4A 4K 17", "17", gmDurch, "the durch estimate run again"},
     };
     for (const TCase& c : cases) {
-        TPlayer seat(2);
+        TPlayer seat(2, test::Random());
         Deal(seat, c.held);
         seat.Marriages = -1;
         bool pay = true;
@@ -243,7 +244,7 @@ TFlekAnswer Ask(TPlayer& seat, TModeCode modeCode, const char* trumpCard, bool c
 }
 
 TEST(AnswerFlekTest, SevenAgainstWithTheSevenAndSixTrumpsAndNoFlekOnTheSeven) {
-    TPlayer seat(3);
+    TPlayer seat(3, test::Random());
     Deal(seat, "17 18 19 1J 1Q 1K 2A 2X 3A 47");
     const TFlekAnswer a = Ask(seat, gmGame, "1A", true, true, TGameFlek{}, 2);
     EXPECT_TRUE(a.SevenAgainst);
@@ -400,7 +401,7 @@ TEST(AnswerFlekBadTest, ADefenderFleksABetlOnTheRealHand) {
     // After EstBetl(0) of the hand: four suits, average rank 7.2 and no suit
     // of one card, so the talon rank sum alone decides: 13 fleks, 12 not.
     for (int sum : {12, 13}) {
-        TPlayer seat(3);
+        TPlayer seat(3, test::Random());
         Deal(seat, "1A 1K 1Q 2A 2K 2Q 3A 3K 4A 4K");
         seat.TalonRankSum = sum;
         TGameMode betl;
@@ -411,7 +412,7 @@ TEST(AnswerFlekBadTest, ADefenderFleksABetlOnTheRealHand) {
     }
     // A lone seven: the average rank decides alone (6.4 here), even with the
     // talon's 13.
-    TPlayer seat(3);
+    TPlayer seat(3, test::Random());
     Deal(seat, "1A 1K 1Q 2A 2K 2Q 3A 3K 3Q 47");
     seat.TalonRankSum = 13;
     TGameMode betl;

@@ -15,6 +15,7 @@
 #include "cards/trickrule.h"
 #include "common/random.h"
 #include "support/cardtext.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -23,7 +24,7 @@ using test::Card;
 
 class PlayerCardPlayTest : public ::testing::Test {
   protected:
-    void TearDown() override { SetDeterministicChoice(false); }
+    void TearDown() override { test::Random().SetDeterministicChoice(false); }
 };
 
 void Deal(TPlayer& seat, const std::string& cards) {
@@ -31,7 +32,7 @@ void Deal(TPlayer& seat, const std::string& cards) {
 }
 
 TEST_F(PlayerCardPlayTest, BetlDeclarerLeadsTheEstimatesCardWhileHeld) {
-    SetDeterministicChoice(true);
+    test::Random().SetDeterministicChoice(true);
     TGameMode mode;
     mode.SetMode(gmBetl);
     const TTricks tricks;
@@ -46,7 +47,7 @@ TEST_F(PlayerCardPlayTest, BetlDeclarerLeadsTheEstimatesCardWhileHeld) {
         {"lead card went to the talon", Card("1A"), Card("27")},
     };
     for (const auto& c : cases) {
-        TPlayer seat(2);
+        TPlayer seat(2, test::Random());
         Deal(seat, "27 28 29 37 38 39 47 48 49 4J");
         seat.Memory.Remember(Card("1A"), 2, stInTalon);
         seat.Est->BetlStart = c.betlStart;
@@ -59,10 +60,10 @@ TEST_F(PlayerCardPlayTest, BetlFallbackLeadDrawsPositionsOneToTen) {
     mode.SetMode(gmBetl);
     const TTricks tricks;
     const TGameFlek flek;
-    TPlayer seat(3);
+    TPlayer seat(3, test::Random());
     Deal(seat, "27 28 29 37 38 39 47 48 49 4J");
     std::map<TCardNo, int> seen;
-    RandomSeed(8);
+    test::Random().Seed(8);
     for (int i = 0; i < 400; ++i) ++seen[seat.ChooseCard(mode, 0, tricks, flek, 3)];
     EXPECT_EQ(seen.size(), 10u);
 }
@@ -79,8 +80,8 @@ struct THandRun {
     int declarer = 0;
 
     void Play(int hatter, int forcedMode, std::map<std::string, std::array<int, 2>>& counts) {
-        for (int s = 1; s <= 3; ++s) seats[s] = std::make_unique<TPlayer>(s);
-        TPack pack;
+        for (int s = 1; s <= 3; ++s) seats[s] = std::make_unique<TPlayer>(s, test::Random());
+        TPack pack{test::Random()};
         int seat = hatter;
         for (int packet : {7, 5, 5, 5, 5, 5}) {
             for (int k = 0; k < packet; ++k) seats[seat]->ReceiveCard(pack.TakeTop());
@@ -135,7 +136,7 @@ TEST_F(PlayerCardPlayTest, WholeHandsOfEveryModeOnlyLegalCards) {
     std::map<std::string, std::array<int, 2>> counts;
     const int modes[] = {0, gmGame, gm7, gm100, gm107, gmBetl, gmDurch};
     for (int i = 0; i < 1400; ++i) {
-        RandomSeed(1000 + i);
+        test::Random().Seed(1000 + i);
         THandRun run;
         run.Play(i % 3 + 1, modes[i % 7], counts);
         ASSERT_FALSE(HasFatalFailure()) << "hand " << i;

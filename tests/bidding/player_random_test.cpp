@@ -10,6 +10,7 @@
 #include "bidding/player.h"
 #include "cards/pack.h"
 #include "common/random.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -24,8 +25,8 @@ void DealHatter(TPlayer& seat, const TPack& pack, bool longTrumps, int trump) {
         for (int i = 1; i <= 12; ++i) seat.ReceiveCard(pack.Cards[i]);
         return;
     }
-    int trumps = RandomBetween(5, 8);
-    int tensAces = RandomBetween(3, 6);
+    int trumps = test::Random().Between(5, 8);
+    int tensAces = test::Random().Between(3, 6);
     for (int i = 1; i <= CardCount && seat.Hand.Count < 12; ++i) {
         const TCardNo c = pack.Cards[i];
         if (CardSuit(c) == trump ? trumps-- > 0 : IsTenOrAce(c) && tensAces-- > 0) {
@@ -115,12 +116,12 @@ TTalonCards CheckTalon(TPlayer& seat, const TGameMode& mode, TCardNo trumpCard, 
 void CheckFlekAnswers(TPlayer& seat, const TGameMode& mode, TCardNo trumpCard, int declarer,
                       const std::string& at) {
     TGameFlek flek;
-    flek.Round = RandomBetween(1, 3);
-    flek.GameFleks = RandomBetween(0, 3);
-    flek.SevenFleks = mode.Seven ? RandomBetween(0, 3) : 0;
-    flek.GameFlekFirst = RandomBetween(0, 3);
-    const bool canSeven = mode.Seven && RandomBetween(0, 1) == 1;
-    const bool canGame = RandomBetween(0, 3) > 0;
+    flek.Round = test::Random().Between(1, 3);
+    flek.GameFleks = test::Random().Between(0, 3);
+    flek.SevenFleks = mode.Seven ? test::Random().Between(0, 3) : 0;
+    flek.GameFlekFirst = test::Random().Between(0, 3);
+    const bool canSeven = mode.Seven && test::Random().Between(0, 1) == 1;
+    const bool canGame = test::Random().Between(0, 3) > 0;
     const TFlekAnswer a = seat.AnswerFlek(mode, trumpCard, canSeven, canGame, flek, declarer);
     EXPECT_TRUE(!a.FlekGame || canGame) << at;
     EXPECT_TRUE(!a.FlekSeven || canSeven) << at;
@@ -144,9 +145,9 @@ void CheckFlekAnswers(TPlayer& seat, const TGameMode& mode, TCardNo trumpCard, i
 void CheckFlekBadAnswers(TPlayer& seat, const TGameMode& mode, int declarer,
                          const std::string& at) {
     TGameFlek flek;
-    flek.Round = RandomBetween(1, 3);
-    flek.GameFleks = RandomBetween(0, 2);
-    const bool canFlek = RandomBetween(0, 3) > 0;
+    flek.Round = test::Random().Between(1, 3);
+    flek.GameFleks = test::Random().Between(0, 2);
+    const bool canFlek = test::Random().Between(0, 3) > 0;
     const TFlekBadAnswer a = seat.AnswerFlekBad(mode, declarer, canFlek, flek);
     EXPECT_TRUE(!a.Flek || canFlek) << at;
     if (a.TakeDurch) {
@@ -156,25 +157,25 @@ void CheckFlekBadAnswers(TPlayer& seat, const TGameMode& mode, int declarer,
 }
 
 TEST(PlayerRandomTest, EveryDecisionGivesAnAnswerTheGameCanUse) {
-    RandomSeed(770521);
-    TPack pack;
+    test::Random().Seed(770521);
+    TPack pack{test::Random()};
     TCounts counts;
     TEst ref;
     for (int deal = 0; deal < 3000; ++deal) {
         const std::string at = "deal " + std::to_string(deal);
         pack.RandomOrder();
-        TPlayer hatter(Hatter);
+        TPlayer hatter(Hatter, test::Random());
         TPlayer first(NextCompass(Hatter));
         TPlayer second(NextCompass(NextCompass(Hatter)));
 
         // Trump: ChooseTrump, or a card of a long suit dealt for it.
         const bool longTrumps = deal % 3 == 2;
-        const int longSuit = RandomBetween(1, 4);
+        const int longSuit = test::Random().Between(1, 4);
         DealHatter(hatter, pack, longTrumps, longSuit);
         TCardNo trumpCard = hatter.ChooseTrump();
         if (longTrumps) {
             do {
-                trumpCard = hatter.Hand.Get(RandomBetween(1, 12));
+                trumpCard = hatter.Hand.Get(test::Random().Between(1, 12));
             } while (CardSuit(trumpCard) != longSuit);
         }
         ASSERT_TRUE(hatter.HoldsCard(trumpCard)) << at;
@@ -245,8 +246,8 @@ TEST(PlayerRandomTest, EveryDecisionGivesAnAnswerTheGameCanUse) {
         }
 
         // The question rounds of the trump game.
-        mode.SevenAgainst = RandomBetween(0, 7) == 0;
-        mode.HundredAgainst = RandomBetween(0, 7) == 0;
+        mode.SevenAgainst = test::Random().Between(0, 7) == 0;
+        mode.HundredAgainst = test::Random().Between(0, 7) == 0;
         for (TPlayer* seat : {&first, &second, &hatter}) {
             CheckFlekAnswers(*seat, mode, trumpCard, Hatter, at + " flek");
         }

@@ -8,6 +8,7 @@
 #include "bidding/player.h"
 #include "bidding/seattext.h"
 #include "support/cardtext.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -27,7 +28,7 @@ void DealHatter(TPlayer& seat, const std::string& held, TCardNo trumpCard) {
 }
 
 TEST(ChooseTalonTest, LaysTheEstimatesTalon) {
-    TPlayer seat(2);
+    TPlayer seat(2, test::Random());
     const TCardNo trump = Card("17");
     DealHatter(seat, "1A 1X 1K 1Q 17 18 2A 2X 3A 3X 4A 49", trump);
     bool pay = false;
@@ -59,7 +60,7 @@ TEST(ChooseTalonTest, AnEmptyTrumpGameTalonGetsTheWeakestCardsThatMayGo) {
     };
     const TCase cases[] = {{"1Q", "18 19"}, {"18", "19 1J"}};
     for (const TCase& c : cases) {
-        TPlayer seat(2);
+        TPlayer seat(2, test::Random());
         const TCardNo trump = Card(c.trumpCard);
         DealHatter(seat, "17 18 19 1J 1Q 1K 2X 2A 3X 3A 4X 4A", trump);
         bool pay = false;
@@ -87,7 +88,7 @@ TEST(ChooseTalonTest, TheTrumpCardIsNeverLaid) {
     };
     const TCase cases[] = {{"1J", "18 19"}, {"19", "1J 18"}, {"1Q", "1J 19"}};
     for (const TCase& c : cases) {
-        TPlayer seat(2);
+        TPlayer seat(2, test::Random());
         const TCardNo trump = Card(c.trumpCard);
         DealHatter(seat, "17 18 19 1J 1Q 1K 1X 1A 2A 3A 4A 2X", trump);
         bool pay = false;
@@ -117,7 +118,7 @@ TEST(ChooseTalonTest, TheMendTakesTheWeakestByTrumpPowerThenTheLowerSuit) {
         {"1K 1X 1A 2A 3X", "1K", "0 0", "nothing that may go"},
     };
     for (const TCase& c : cases) {
-        TPlayer seat(2);
+        TPlayer seat(2, test::Random());
         Deal(seat, c.held);
         seat.Est->Setup(seat.Memory, gmGame, CardSuit(Card(c.trumpCard)));  // talon (0, 0)
         TGameMode mode;
@@ -126,7 +127,7 @@ TEST(ChooseTalonTest, TheMendTakesTheWeakestByTrumpPowerThenTheLowerSuit) {
 }
 
 TEST(ChooseTalonTest, OnlyATrumpGameTalonIsMended) {
-    TPlayer seat(2);
+    TPlayer seat(2, test::Random());
     Deal(seat, "17 18 1K 1X 1A 2A 27 28 29 3A 3K 4A");
     seat.Est->Setup(seat.Memory, gmGame, 1);
 

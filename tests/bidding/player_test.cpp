@@ -8,6 +8,7 @@
 #include "common/error.h"
 #include "common/paths.h"
 #include "support/cardtext.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -17,7 +18,7 @@ using test::Cards;
 using test::Deal;
 
 TEST(PlayerTest, CreatedEmptyWithAnInactiveLogNamedAfterTheSeat) {
-    TPlayer seat(3);
+    TPlayer seat(3, test::Random());
     EXPECT_EQ(seat.Compass, 3);
     EXPECT_EQ(seat.Hand.Compass, 3);
     EXPECT_EQ(seat.Hand.Count, 0);
@@ -30,7 +31,7 @@ TEST(PlayerTest, CreatedEmptyWithAnInactiveLogNamedAfterTheSeat) {
 }
 
 TEST(PlayerTest, ResetForgetsTheHandButKeepsTheMarriagesOfTheLastHand) {
-    TPlayer seat(2);
+    TPlayer seat(2, test::Random());
     Deal(seat, "1Q 1K 2Q 2K 37", "48");
     seat.CountMarriages(Card("17"));
     seat.TalonRankSum = 9;
@@ -47,7 +48,7 @@ TEST(PlayerTest, ResetForgetsTheHandButKeepsTheMarriagesOfTheLastHand) {
 }
 
 TEST(PlayerTest, CardsComeAndGoThroughHandAndMemory) {
-    TPlayer seat(2);
+    TPlayer seat(2, test::Random());
     seat.ReceiveCard(Card("1A"));
     seat.TakeCard(Card("2X"));
     EXPECT_EQ(seat.Hand.Count, 2);
@@ -90,7 +91,7 @@ TEST(PlayerTest, MarriagesCountFortyInTrumpsAndTwentyElsewhere) {
         {"1Q 1K", "0", 20, false},  // no trump card: every marriage 20
     };
     for (const TCase& c : cases) {
-        TPlayer seat(2);
+        TPlayer seat(2, test::Random());
         Deal(seat, c.held);
         const std::string trump = c.trumpCard;
         seat.CountMarriages(trump == "0" ? 0 : Card(trump));
@@ -99,7 +100,7 @@ TEST(PlayerTest, MarriagesCountFortyInTrumpsAndTwentyElsewhere) {
     }
 
     // A king played away breaks the marriage.
-    TPlayer seat(2);
+    TPlayer seat(2, test::Random());
     Deal(seat, "1Q 1K 2Q 2K");
     seat.Remember(Card("2K"), 2, stInTrick);
     EXPECT_TRUE(seat.HoldsMarriage(1));
@@ -107,7 +108,7 @@ TEST(PlayerTest, MarriagesCountFortyInTrumpsAndTwentyElsewhere) {
 }
 
 TEST(PlayerTest, HandTextListsTheCardNumbersInHandOrder) {
-    TPlayer seat(1);
+    TPlayer seat(1, test::Random());
     EXPECT_EQ(seat.HandText(), "");
     seat.ReceiveCard(5);
     seat.ReceiveCard(17);
@@ -128,7 +129,7 @@ TEST(PlayerTest, LoadHandTextReadsARecordLine) {
         {"", ""},
     };
     for (const TCase& c : cases) {
-        TPlayer seat(2);
+        TPlayer seat(2, test::Random());
         seat.ReceiveCard(30);  // replaced by the line
         seat.LoadHandText(c.text);
         EXPECT_EQ(seat.HandText(), c.hand) << '"' << c.text << '"';
@@ -146,7 +147,7 @@ TEST(PlayerTest, LoadHandTextRejectsAMalformedLineAndKeepsTheHand) {
         {"5 x7"}, {"5 17a"}, {"5 17 1.5"}, {"0"}, {"33"}, {"-3"}, {"1 2 3 4 5 6 7 8 9 10 11 12 13"},
     };
     for (const TCase& c : cases) {
-        TPlayer seat(2);
+        TPlayer seat(2, test::Random());
         Deal(seat, "1A 2A");
         try {
             seat.LoadHandText(c.text);

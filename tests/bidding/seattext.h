@@ -11,6 +11,7 @@
 
 #include "bidding/player.h"
 #include "support/cardtext.h"
+#include "support/testrandom.h"
 
 namespace zolvar::test {
 
@@ -69,7 +70,7 @@ struct TScriptedSeat {
     explicit TScriptedSeat(int compass) {
         auto est = std::make_unique<TScriptedEst>();
         script = est.get();
-        seat = std::make_unique<TPlayer>(compass, std::move(est));
+        seat = std::make_unique<TPlayer>(compass, test::Random(), std::move(est));
     }
     TPlayer& Seat() { return *seat; }
     TScriptedEst& Script() { return *script; }

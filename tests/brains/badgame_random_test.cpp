@@ -11,6 +11,7 @@
 #include "brains/durchbrain.h"
 #include "common/random.h"
 #include "support/badgame.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -34,7 +35,7 @@ bool DurchDeclarerFollowsAnotherSuit(const TDurchBrain& brain) {
 
 class BadGameRandomTest : public ::testing::Test {
   protected:
-    void SetUp() override { RandomSeed(20240611); }
+    void SetUp() override { test::Random().Seed(20240611); }
 
     // Runs the strategy straight (so that an exception shows), notes whether
     // it left a legal card, then lets a fresh brain choose the card to lay.
@@ -42,7 +43,7 @@ class BadGameRandomTest : public ::testing::Test {
     TCardNo Choose(const TBadGame& g, TTally& tally) {
         const int seat = g.Turn;
         const TCardMemory& memory = g.Memory[seat];
-        TStrategy probe(seat);
+        TStrategy probe(seat, test::Random());
         probe.Setup(memory, g.Mode, g.Tricks, g.Flek, g.Declarer, 1);
         probe.LegalMoves.Compute(memory, g.Mode, g.Tricks, g.Declarer, 1);
         EXPECT_NO_THROW({
@@ -62,7 +63,7 @@ class BadGameRandomTest : public ::testing::Test {
             }
         }
 
-        TStrategy brain(seat);
+        TStrategy brain(seat, test::Random());
         brain.Setup(memory, g.Mode, g.Tricks, g.Flek, g.Declarer, 1);
         const TCardNo card = brain.ChooseCard();
         TLegalMoves moves(seat);

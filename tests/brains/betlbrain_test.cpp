@@ -7,6 +7,7 @@
 #include "common/random.h"
 #include "support/brainrun.h"
 #include "support/position.h"
+#include "support/testrandom.h"
 
 // The positions are checked with the card choice fixed at the lowest draw:
 // an offer then wins exactly when its score is at least the best so far, so
@@ -23,8 +24,8 @@ using test::TPosition;
 
 class BetlBrainTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetDeterministicChoice(true); }
-    void TearDown() override { SetDeterministicChoice(false); }
+    void SetUp() override { test::Random().SetDeterministicChoice(true); }
+    void TearDown() override { test::Random().SetDeterministicChoice(false); }
 };
 
 TChoice At(const char* card, int score) {
@@ -150,8 +151,8 @@ TEST_F(BetlBrainTest, DeclarerFollowingSuit) {
 }
 
 TEST_F(BetlBrainTest, DeclarerForcedToBeatAsSecondHandTakesEitherEnd) {
-    SetDeterministicChoice(false);
-    RandomSeed(5);
+    test::Random().SetDeterministicChoice(false);
+    test::Random().Seed(5);
     TPosition p(3, gmBetl, 1, 3);
     p.Hand("2X 2K 2A 37").Played("3:17 1:18 2:1A  2:29");
     int lowest = 0;

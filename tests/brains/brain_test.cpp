@@ -12,6 +12,7 @@
 #include "common/random.h"
 #include "support/position.h"
 #include "support/tempdir.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -21,7 +22,7 @@ using test::TPosition;
 
 class BrainTest : public ::testing::Test {
   protected:
-    void TearDown() override { SetDeterministicChoice(false); }
+    void TearDown() override { test::Random().SetDeterministicChoice(false); }
 
     static void SetUp(TBrain& brain, const TPosition& p) {
         brain.Setup(p.Memory, p.Mode, p.Tricks, p.Flek, p.Declarer, p.Trump);
@@ -56,7 +57,7 @@ TEST_F(BrainTest, RolesFollowTheDeclarer) {
     };
     for (const auto& c : cases) {
         TPosition p(c.seat, gmGame, 1, c.declarer);
-        TBrain brain(c.seat);
+        TBrain brain(c.seat, test::Random());
         SetUp(brain, p);
         EXPECT_EQ(brain.Role, c.role) << c.seat << " " << c.declarer;
         EXPECT_EQ(brain.Partner, c.partner);
@@ -69,17 +70,17 @@ TEST_F(BrainTest, WithoutAnOfferChooseCardStillReturnsALegalCard) {
     p.Hand("27 2A 3K 47").Played("1:29");
     std::set<TCardNo> chosen;
     for (int i = 0; i < 50; ++i) {
-        TBrain brain(2);
+        TBrain brain(2, test::Random());
         SetUp(brain, p);
         chosen.insert(brain.ChooseCard());
     }
     // Must beat the nine of suit 2: only the ace.
     EXPECT_EQ(chosen, std::set<TCardNo>{Card("2A")});
 
-    SetDeterministicChoice(true);
+    test::Random().SetDeterministicChoice(true);
     TPosition lead(2, gmGame, 1, 1);
     lead.Hand("27 2A 3K 47");
-    TBrain brain(2);
+    TBrain brain(2, test::Random());
     SetUp(brain, lead);
     EXPECT_EQ(brain.ChooseCard(), Card("27"));  // the first legal card
 }
@@ -126,11 +127,11 @@ TEST_F(BrainTest, OfferOddsByScoreDifference) {
         {5, 850, 1150},   // equal: 10 in 21
         {4, 0, 0},        // lower: never
     };
-    RandomSeed(17);
+    test::Random().Seed(17);
     for (const auto& c : cases) {
         int wins = 0;
         for (int i = 0; i < 2100; ++i) {
-            TBrain brain(1);
+            TBrain brain(1, test::Random());
             SetUp(brain, p);
             brain.LegalMoves.Compute(p.Memory, p.Mode, p.Tricks, 1, 1);
             brain.BestScore = 5;
@@ -144,10 +145,10 @@ TEST_F(BrainTest, OfferOddsByScoreDifference) {
 }
 
 TEST_F(BrainTest, DeterministicOfferTakesScoresAtLeastTheBest) {
-    SetDeterministicChoice(true);
+    test::Random().SetDeterministicChoice(true);
     TPosition p(1, gmGame, 1, 1);
     p.Hand("17 28 39");
-    TBrain brain(1);
+    TBrain brain(1, test::Random());
     SetUp(brain, p);
     brain.LegalMoves.Compute(p.Memory, p.Mode, p.Tricks, 1, 1);
     brain.Offer(0, Card("17"));  // equal to the starting 0
@@ -166,7 +167,7 @@ TEST_F(BrainTest, DeterministicOfferTakesScoresAtLeastTheBest) {
 TEST_F(BrainTest, ExtremeCardsFollowTheModesOrder) {
     TPosition game(1, gmGame, 1, 1);
     game.Hand("1X 1K 19").Played("2:1A 3:17 1:19");  // seat 1's nine gone too
-    TBrain brain(1);
+    TBrain brain(1, test::Random());
     SetUp(brain, game);
     EXPECT_EQ(brain.MyHighest(1), Card("1X"));
     EXPECT_EQ(brain.MyLowest(1), Card("1K"));
@@ -176,7 +177,7 @@ TEST_F(BrainTest, ExtremeCardsFollowTheModesOrder) {
 
     TPosition betl(1, gmBetl, 1, 1);
     betl.Hand("1X 1K");
-    TBrain b(1);
+    TBrain b(1, test::Random());
     SetUp(b, betl);
     EXPECT_EQ(b.MyHighest(1), Card("1K"));
     EXPECT_EQ(b.MyLowest(1), Card("1X"));
@@ -187,7 +188,7 @@ TEST_F(BrainTest, ExtremeCardsFollowTheModesOrder) {
 TEST_F(BrainTest, CountsOfOwnGoneAndOutCards) {
     TPosition p(2, gmGame, 3, 2);
     p.Hand("27 2X 2K").Talon(2, "28 29").Played("1:2A 2:27 3:2J");
-    TBrain brain(2);
+    TBrain brain(2, test::Random());
     SetUp(brain, p);
     EXPECT_EQ(brain.CountIn(2), 2);     // X, K
     EXPECT_EQ(brain.MineCount(2), 5);   // X, K, 7 played, 8 and 9 in the talon
@@ -205,12 +206,12 @@ TEST_F(BrainTest, CountsOfOwnGoneAndOutCards) {
 TEST_F(BrainTest, TopWinnersCountsTheTenOnceTheAceIsGone) {
     TPosition p(1, gmGame, 4, 1);
     p.Hand("1X 1K 1J 47");
-    TBrain before(1);
+    TBrain before(1, test::Random());
     SetUp(before, p);
     EXPECT_EQ(before.TopWinners(1), 0);
 
     p.Played("2:1A 3:18 1:47");
-    TBrain after(1);
+    TBrain after(1, test::Random());
     SetUp(after, p);
     EXPECT_EQ(after.TopWinners(1), 2);  // ten and king; the ober is out
     EXPECT_EQ(after.RunFrom(1, Card("1J")), 1);
@@ -222,7 +223,7 @@ TEST_F(BrainTest, TopWinnersCountsTheTenOnceTheAceIsGone) {
 TEST_F(BrainTest, LiveAboveAndBelow) {
     TPosition p(1, gmBetl, 1, 1);
     p.Hand("18 1J").Played("2:17 3:1A 1:18");
-    TBrain brain(1);
+    TBrain brain(1, test::Random());
     SetUp(brain, p);
     // Out: 9, X, Q, K. Above the unter up to the king: Q, K.
     EXPECT_EQ(brain.LiveAboveMyLowest(1), 2);
@@ -235,7 +236,7 @@ TEST_F(BrainTest, LiveAboveAndBelow) {
 TEST_F(BrainTest, VoidProofIgnoresLeadsAndLastPlayedSkipsAbsentTricks) {
     TPosition p(1, gmGame, 4, 1);
     p.Hand("1A").Played("2:37 3:2A 1:38 3:2K 1:39 2:3A 1:1K");
-    TBrain brain(1);
+    TBrain brain(1, test::Random());
     SetUp(brain, p);
     // Seat 3 led a suit-2 card in trick 2 and laid 2A to suit 3 in trick 1.
     EXPECT_EQ(brain.VoidProof(3, 3), Card("2A"));
@@ -256,12 +257,12 @@ TEST_F(BrainTest, ClaimsByMode) {
     // Betl: every out card lies above the declarer's highest card.
     TPosition betl(1, gmBetl, 1, 1);
     betl.Hand("17 18 27 37 38 39 47 48 49 4X");
-    TBrain b(1);
+    TBrain b(1, test::Random());
     SetUp(b, betl);
     EXPECT_TRUE(b.CanClaim());
     TPosition betl2(1, gmBetl, 1, 1);
     betl2.Hand("18 27");
-    TBrain b2(1);
+    TBrain b2(1, test::Random());
     SetUp(b2, betl2);
     EXPECT_FALSE(b2.CanClaim());  // the seven of suit 1 is out below
 
@@ -271,7 +272,7 @@ TEST_F(BrainTest, ClaimsByMode) {
         TPosition game(2, gm7, 3, 2);
         game.Hand(hand).Talon(2, "28 29");
         game.Played("2:37 3:38 1:39 2:3Q 3:3J 1:3K");
-        TBrain g(2);
+        TBrain g(2, test::Random());
         SetUp(g, game);
         EXPECT_EQ(g.OutCount(3), 0);
         EXPECT_TRUE(g.SuitIsSure(3));
@@ -287,7 +288,7 @@ TEST_F(BrainTest, JudgesTricksWithoutCards) {
     trick.Add(Card("1A"), 2);
     trick.Add(Card("37"), 3);
     trick.Add(Card("3X"), 1);
-    TBrain brain(0);
+    TBrain brain(0, test::Random());
     brain.SetGame(mode, 3);
     EXPECT_EQ(brain.TrickWinner(trick), 1);
     EXPECT_EQ(brain.BetterCard(Card("1A"), Card("37")), Card("37"));

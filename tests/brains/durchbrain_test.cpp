@@ -5,6 +5,7 @@
 #include "common/random.h"
 #include "support/brainrun.h"
 #include "support/position.h"
+#include "support/testrandom.h"
 
 // Checked with the card choice fixed at the lowest draw: an offer wins
 // exactly when its score is at least the best so far.
@@ -20,8 +21,8 @@ using test::TPosition;
 
 class DurchBrainTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetDeterministicChoice(true); }
-    void TearDown() override { SetDeterministicChoice(false); }
+    void SetUp() override { test::Random().SetDeterministicChoice(true); }
+    void TearDown() override { test::Random().SetDeterministicChoice(false); }
 };
 
 TChoice At(const char* card, int score) {

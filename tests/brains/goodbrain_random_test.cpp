@@ -19,6 +19,7 @@
 #include "cards/legalmoves.h"
 #include "cards/trickrule.h"
 #include "common/random.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -111,9 +112,9 @@ struct TTable {
 std::unique_ptr<TGoodBrain> BrainFor(const TTable& table, int seat) {
     std::unique_ptr<TGoodBrain> brain;
     if (table.Mode.Hundred) {
-        brain = std::make_unique<T100Brain>(seat);
+        brain = std::make_unique<T100Brain>(seat, test::Random());
     } else {
-        brain = std::make_unique<TGoodBrain>(seat);
+        brain = std::make_unique<TGoodBrain>(seat, test::Random());
     }
     brain->Setup(table.Memory[seat], table.Mode, table.Tricks, table.Flek, table.Declarer,
                  table.Trump);
@@ -129,7 +130,7 @@ struct TTally {
 TEST(GoodBrainRandomTest, EverySeatLaysALegalCardAndNeverThrows) {
     constexpr int hands = 5000;
     std::mt19937 rng(20240611);
-    RandomSeed(99);
+    test::Random().Seed(99);
     TTally tally[2][4]{};  // [hundred][role]
     for (int h = 0; h < hands; ++h) {
         TTable table;

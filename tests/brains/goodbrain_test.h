@@ -9,6 +9,7 @@
 #include "brains/goodbrain.h"
 #include "common/random.h"
 #include "support/position.h"
+#include "support/testrandom.h"
 
 namespace zolvar::test {
 
@@ -17,8 +18,8 @@ namespace zolvar::test {
 // the brain: the brain borrows its tricks, mode and flek.
 class GoodBrainTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetDeterministicChoice(true); }
-    void TearDown() override { SetDeterministicChoice(false); }
+    void SetUp() override { test::Random().SetDeterministicChoice(true); }
+    void TearDown() override { test::Random().SetDeterministicChoice(false); }
 
     template <typename TClass = TGoodBrain>
     TClass& Brain(const TPosition& p) {

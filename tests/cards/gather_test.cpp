@@ -9,6 +9,7 @@
 #include "cards/trickrule.h"
 #include "common/random.h"
 #include "support/cardtext.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -18,7 +19,7 @@ using test::Card;
 // Deals, discards a talon and plays a hand with random legal cards; a betl or
 // durch may end early when the declarer's game is decided.
 struct TPlayedHand {
-    TPack pack;
+    TPack pack{test::Random()};
     std::array<THand, 4> hands{THand(0), THand(1), THand(2), THand(3)};
     std::array<TCardMemory, 4> memory{};
     TTalon talon;
@@ -42,14 +43,14 @@ struct TPlayedHand {
 
     void Play(bool mayEndEarly) {
         Deal();
-        trump = CardSuit(hands[hatter].Get(RandomBetween(1, 7)));
+        trump = CardSuit(hands[hatter].Get(test::Random().Between(1, 7)));
         for (int k = 0; k < 2; ++k) {
-            const TCardNo c = hands[hatter].Get(RandomBetween(1, hands[hatter].Count));
+            const TCardNo c = hands[hatter].Get(test::Random().Between(1, hands[hatter].Count));
             hands[hatter].Remove(c);
             talon.Add(c);
             memory[hatter].Remember(c, hatter, stInTalon);
         }
-        mode.SetMode(static_cast<TModeCode>(RandomBetween(gmGame, gmDurch)));
+        mode.SetMode(static_cast<TModeCode>(test::Random().Between(gmGame, gmDurch)));
         int leader = NextCompass(hatter);
         for (int n = 1; n <= 10; ++n) {
             int seat = leader;
@@ -57,7 +58,7 @@ struct TPlayedHand {
                 TLegalMoves moves(seat);
                 moves.Compute(memory[seat], mode, tricks, hatter, trump);
                 ASSERT_GT(moves.Count, 0);
-                const TCardNo c = moves.Get(RandomBetween(1, moves.Count));
+                const TCardNo c = moves.Get(test::Random().Between(1, moves.Count));
                 hands[seat].Remove(c);
                 tricks.Add(c, seat);
                 for (int s = 1; s <= 3; ++s) memory[s].Remember(c, seat, stInTrick);
@@ -78,9 +79,9 @@ struct TPlayedHand {
 
 TEST(GatherTest, AnyCompleteHandGivesBackThirtyTwoDistinctCards) {
     for (int seed = 1; seed <= 300; ++seed) {
-        RandomSeed(seed);
+        test::Random().Seed(seed);
         TPlayedHand h;
-        h.hatter = RandomBetween(1, 3);
+        h.hatter = test::Random().Between(1, 3);
         h.Play(seed % 2 == 0);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         EXPECT_FALSE(h.Gather()) << "seed " << seed;
@@ -92,7 +93,7 @@ TEST(GatherTest, AnyCompleteHandGivesBackThirtyTwoDistinctCards) {
 }
 
 TEST(GatherTest, FixedOrderTalonOnTopThenLastSeat) {
-    RandomSeed(99);
+    test::Random().Seed(99);
     TPlayedHand h;
     h.hatter = 2;
     h.Play(false);
@@ -111,7 +112,7 @@ TEST(GatherTest, FixedOrderTalonOnTopThenLastSeat) {
 }
 
 TEST(GatherTest, HandCardsComeBackFromTheLastSlotAndMissingCardsAscending) {
-    TPack pack;
+    TPack pack{test::Random()};
     while (pack.Count > 0) pack.TakeTop();
     THand one(1), two(2), three(3);
     two.Add(Card("17"));
@@ -127,8 +128,8 @@ TEST(GatherTest, HandCardsComeBackFromTheLastSlotAndMissingCardsAscending) {
 }
 
 TEST(GatherTest, DuplicateCardReshufflesThePack) {
-    RandomSeed(4);
-    TPack pack;
+    test::Random().Seed(4);
+    TPack pack{test::Random()};
     while (pack.Count > 0) pack.TakeTop();
     THand one(1), two(2), three(3);
     one.Add(5);

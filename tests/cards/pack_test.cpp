@@ -7,12 +7,13 @@
 #include <set>
 
 #include "common/random.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
 
 TPack OrderedPack() {
-    TPack pack;
+    TPack pack{test::Random()};
     std::iota(pack.Cards.begin() + 1, pack.Cards.end(), 1);
     return pack;
 }
@@ -23,9 +24,9 @@ bool IsPermutation(const TPack& pack) {
 }
 
 TEST(PackTest, CreatedFullInRandomOrder) {
-    RandomSeed(11);
-    TPack a;
-    TPack b;
+    test::Random().Seed(11);
+    TPack a{test::Random()};
+    TPack b{test::Random()};
     EXPECT_EQ(a.Count, 32);
     EXPECT_TRUE(IsPermutation(a));
     EXPECT_NE(a.Cards, b.Cards);
@@ -79,7 +80,7 @@ TEST(PackTest, NoPassesOrCutsLeaveThePackAlone) {
 }
 
 TEST(PackTest, CutRotatesByOneToTwentyNine) {
-    RandomSeed(5);
+    test::Random().Seed(5);
     std::set<int> rotations;
     for (int i = 0; i < 600; ++i) {
         TPack pack = OrderedPack();
@@ -110,7 +111,7 @@ TEST(PackTest, TakeTopAndPutBack) {
 }
 
 TEST(PackTest, DealGivesHatterTwelveAndEmptiesPack) {
-    TPack pack;
+    TPack pack{test::Random()};
     int held[4] = {};
     const int hatter = 2;
     const int packets[6] = {7, 5, 5, 5, 5, 5};

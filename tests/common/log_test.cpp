@@ -21,7 +21,6 @@ std::string ReadFile(const std::string& name) {
 
 class LogTest : public ::testing::Test {
   protected:
-    void TearDown() override { SetLogTimeFormatter(nullptr); }
     test::TTempDir dir;
 };
 
@@ -78,15 +77,16 @@ TEST_F(LogTest, UnopenableFileRaisesCzechMessageAndStaysInactive) {
 }
 
 TEST_F(LogTest, TimeStampIsRightAlignedInNineteenCharacters) {
-    SetLogTimeFormatter([](auto) { return std::string("15.12.2026 3:04:05"); });
     TLog log(dir.File("t.log"), TLog::loTimeStamp);
+    log.SetTimeFormatter([](auto) { return std::string("15.12.2026 3:04:05"); });
     log.SetActive(true);
     log.Log("abc");
     EXPECT_EQ(ReadFile(dir.File("t.log")), " 15.12.2026 3:04:05     abc\r\n");
 }
 
 TEST_F(LogTest, DefaultStampHasIsoShapeAndPaddingCountsCharacters) {
-    const std::string stamp = LogTimeText(std::chrono::system_clock::now());
+    TLog log;
+    const std::string stamp = log.LogTimeText(std::chrono::system_clock::now());
     ASSERT_EQ(stamp.size(), 19u);
     EXPECT_EQ(stamp[4], '-');
     EXPECT_EQ(stamp[13], ':');

@@ -5,13 +5,14 @@
 
 #include "common/random.h"
 #include "table/tablefakes.h"
+#include "support/testrandom.h"
 
 namespace zolvar::test {
 
 std::uint64_t SeedForHatter(int hatter) {
     for (std::uint64_t seed = 1;; ++seed) {
-        RandomSeed(seed);
-        if (NextCompass(RandomBetween(1, SeatCount)) == hatter) return seed;
+        test::Random().Seed(seed);
+        if (NextCompass(test::Random().Between(1, SeatCount)) == hatter) return seed;
     }
 }
 
@@ -33,7 +34,7 @@ std::vector<std::string> TMessageLog::Texts() const {
 }
 
 GameWindowTest::GameWindowTest() {
-    SetDeterministicChoice(true);
+    test::Random().SetDeterministicChoice(true);
     std::ofstream(folder.Path() / "zolvar.ini")
         << "[Delays]\nMode=0\nTrump=0\nTalon=0\nBubble=0\nLastBubble=0\nCard=0\nTrick=0\n"
            "[Appearance]\nAnimations=3\n";
@@ -41,7 +42,7 @@ GameWindowTest::GameWindowTest() {
 }
 
 GameWindowTest::~GameWindowTest() {
-    SetDeterministicChoice(false);
+    test::Random().SetDeterministicChoice(false);
 }
 
 void GameWindowTest::Start(std::uint64_t seed) {
@@ -49,7 +50,7 @@ void GameWindowTest::Start(std::uint64_t seed) {
     parts.Activity = std::make_unique<TFakeActivity>(true);
     parts.Sound = std::make_unique<TFakeSoundOutput>();
     parts.MakeGame = [this, seed](TMainForm& window) {
-        RandomSeed(seed);
+        test::Random().Seed(seed);
         auto game = std::make_unique<TDesktopGame>(window, TSeeding::Keep);
         controller = game.get();
         return game;

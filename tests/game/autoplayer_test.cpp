@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/gamerig.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -227,7 +228,7 @@ TEST(AutoPlayerTest, PlaysRandomDealsAsAComputerInItsSeatWould) {
 // what he began: another trump card raised, another card raised for the talon.
 TEST(AutoPlayerTest, OffItWaitsOnItTakesOverWhatThePersonBegan) {
     const TDeal& deal = Ways[0].Deal;
-    TPlayer seat(HumanCompass);
+    TPlayer seat(HumanCompass, test::Random());
     for (const TCardNo card : Cards(deal.Seat1)) seat.ReceiveCard(card);
     const TCardNo trump = seat.ChooseTrump();
     bool pay = false;

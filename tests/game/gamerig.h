@@ -20,6 +20,7 @@
 #include "game/headless.h"
 #include "support/cardtext.h"
 #include "support/tempdir.h"
+#include "support/testrandom.h"
 
 namespace zolvar::test {
 
@@ -310,8 +311,8 @@ class TGameRig {
     }
 
     TGame MakeGame(std::uint64_t seed) {
-        RandomSeed(seed);
-        SetDeterministicChoice(true);
+        test::Random().Seed(seed);
+        test::Random().SetDeterministicChoice(true);
         return TGame(Table, Auto, Timer, Bill, Host, History, TSeeding::Keep,
                      TGameBooks{&Setting, &Stats, &MoneyLog});
     }

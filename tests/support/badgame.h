@@ -14,6 +14,7 @@
 #include "cards/trick.h"
 #include "cards/trickrule.h"
 #include "common/random.h"
+#include "support/testrandom.h"
 
 namespace zolvar::test {
 
@@ -25,7 +26,7 @@ struct TBadGame {
         Mode.SetMode(modeCode);
         std::array<TCardNo, CardCount> pack{};
         for (int i = 0; i < CardCount; ++i) pack[i] = i + 1;
-        for (int i = CardCount - 1; i > 0; --i) std::swap(pack[i], pack[RandomBetween(0, i)]);
+        for (int i = CardCount - 1; i > 0; --i) std::swap(pack[i], pack[test::Random().Between(0, i)]);
         int next = 0;
         for (int seat = 1; seat <= SeatCount; ++seat) {
             const int count = seat == declarer ? 12 : 10;
@@ -34,14 +35,14 @@ struct TBadGame {
         for (int k = 0; k < 2; ++k) {
             TCardNo card = 0;
             while (card == 0 || !Memory[declarer].Holds(declarer, card)) {
-                card = RandomBetween(1, CardCount);
+                card = test::Random().Between(1, CardCount);
             }
             Memory[declarer].Remember(card, declarer, stInTalon);
         }
-        if (RandomBetween(0, 2) > 0) {
-            Flek.GameFleks = RandomBetween(1, 3);
+        if (test::Random().Between(0, 2) > 0) {
+            Flek.GameFleks = test::Random().Between(1, 3);
             Flek.GameFlekFirst =
-                RandomBetween(0, 1) ? NextCompass(declarer) : NextCompass(NextCompass(declarer));
+                test::Random().Between(0, 1) ? NextCompass(declarer) : NextCompass(NextCompass(declarer));
         }
     }
 
@@ -56,7 +57,7 @@ struct TBadGame {
     // trick when its estimate names no card.
     TCardNo RandomCardOf(int seat) const {
         TCardNo card = 0;
-        while (card == 0 || !Memory[seat].Holds(seat, card)) card = RandomBetween(1, CardCount);
+        while (card == 0 || !Memory[seat].Holds(seat, card)) card = test::Random().Between(1, CardCount);
         return card;
     }
 

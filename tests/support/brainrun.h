@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "support/position.h"
+#include "support/testrandom.h"
 
 namespace zolvar::test {
 
@@ -15,7 +16,7 @@ std::unique_ptr<TStrategy> Prepared(const TPosition&& p) = delete;
 
 template <typename TStrategy>
 std::unique_ptr<TStrategy> Prepared(const TPosition& p) {
-    auto brain = std::make_unique<TStrategy>(p.Seat);
+    auto brain = std::make_unique<TStrategy>(p.Seat, test::Random());
     brain->Setup(p.Memory, p.Mode, p.Tricks, p.Flek, p.Declarer, p.Trump);
     brain->LegalMoves.Compute(p.Memory, p.Mode, p.Tricks, p.Declarer, p.Trump);
     return brain;
@@ -34,7 +35,7 @@ inline std::ostream& operator<<(std::ostream& out, const TChoice& c) {
 
 template <typename TStrategy>
 TChoice Choice(const TPosition& p) {
-    TStrategy brain(p.Seat);
+    TStrategy brain(p.Seat, test::Random());
     brain.Setup(p.Memory, p.Mode, p.Tricks, p.Flek, p.Declarer, p.Trump);
     const TCardNo card = brain.ChooseCard();
     return {card, brain.BestScore};

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "common/random.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
 
 class BubblesTest : public ::testing::Test {
   protected:
-    BubblesTest() : bubbles(machine) { RandomSeed(5); }
+    BubblesTest() : bubbles(machine) { test::Random().Seed(5); }
 
     // Every key a call gives in 200 tries.
     std::set<int> Keys(const std::function<int()>& say) {

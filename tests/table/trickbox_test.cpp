@@ -12,6 +12,7 @@
 #include "settings/numbers.h"
 #include "table/table.h"
 #include "table/tablefakes.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 class TrickBoxTest : public ::testing::Test {
   protected:
     TrickBoxTest() : table(setting) {
-        RandomSeed(11);
+        test::Random().Seed(11);
         table.DXMachine.SetActive(true);
         for (int seat = 1; seat <= 3; ++seat) {
             table.TrickBoxes[static_cast<std::size_t>(seat)]->OnMoveDone = [this, seat](TCardBox&) {

@@ -9,6 +9,7 @@
 #include "common/random.h"
 #include "support/tempdir.h"
 #include "table/tablefakes.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -19,12 +20,12 @@ class WavesTest : public ::testing::Test {
         for (const char* name : names) std::ofstream(dir.Path() / name) << "RIFF";
     }
 
-    // True when the generator stands where it stood after RandomSeed(seed):
+    // True when the generator stands where it stood after test::Random().Seed(seed):
     // nothing was drawn since.
     static bool NothingDrawnSince(std::uint64_t seed) {
-        const int next = RandomBetween(0, 1 << 30);
-        RandomSeed(seed);
-        return RandomBetween(0, 1 << 30) == next;
+        const int next = test::Random().Between(0, 1 << 30);
+        test::Random().Seed(seed);
+        return test::Random().Between(0, 1 << 30) == next;
     }
 
     test::TTempDir dir;
@@ -47,7 +48,7 @@ TEST_F(WavesTest, MissingFolderGivesNoSounds) {
     waves.LoadDir(dir.Path() / "wav");
     waves.LoadDir(dir.Path() / "file" / "wav");
     EXPECT_TRUE(waves.Names().empty());
-    RandomSeed(4);
+    test::Random().Seed(4);
     for (int c = wcFlek; c <= wcVyhra; ++c) waves.Play(c);
     EXPECT_TRUE(output.Played.empty());
     EXPECT_TRUE(NothingDrawnSince(4));
@@ -72,7 +73,7 @@ TEST_F(WavesTest, SilentPlayerDrawsNoNumber) {
         waves.LoadDir(dir.Path());
         waves.SetEnabled(c.Enabled);
         output.Played.clear();
-        RandomSeed(9);
+        test::Random().Seed(9);
         waves.Play(c.Category);
         EXPECT_TRUE(output.Played.empty()) << c.What;
         EXPECT_TRUE(NothingDrawnSince(9)) << c.What;
@@ -83,7 +84,7 @@ TEST_F(WavesTest, EachSoundOfACategoryComesWithEqualChance) {
     Files({"karta1.wav", "karta2.wav", "karta3.wav", "mince1.wav", "hlaska1.wav"});
     TWaves waves(&output);
     waves.LoadDir(dir.Path());
-    RandomSeed(21);
+    test::Random().Seed(21);
     for (int i = 0; i < 3000; ++i) waves.Play(wcKarta);
     std::map<std::string, int> counts;
     for (const std::string& name : output.Played) ++counts[name];
@@ -103,7 +104,7 @@ TEST_F(WavesTest, NamesOutsideTheNumberingCountButNeverPlay) {
     Files({"karta1.wav", "Karta2.wav", "KARTA.WAV", "kartaX.wav"});
     TWaves waves(&output);
     waves.LoadDir(dir.Path());
-    RandomSeed(2);
+    test::Random().Seed(2);
     for (int i = 0; i < 400; ++i) waves.Play(wcKarta);
     std::map<std::string, int> counts;
     for (const std::string& name : output.Played) ++counts[name];

@@ -10,6 +10,7 @@
 #include "brains/durchbrain.h"
 #include "common/random.h"
 #include "support/badgame.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -25,14 +26,14 @@ struct TSnapshot {
 
 template <typename TStrategy>
 std::vector<TSnapshot> Positions(TModeCode modeCode) {
-    RandomSeed(7);
+    test::Random().Seed(7);
     std::vector<TSnapshot> positions;
     for (int h = 0; h < 100; ++h) {
         test::TBadGame g(modeCode, h % 3 + 1);
         while (!g.Complete()) {
             const int seat = g.Turn;
             positions.push_back({seat, g.Declarer, g.Memory[seat], g.Mode, g.Flek, g.Tricks});
-            TStrategy brain(seat);
+            TStrategy brain(seat, test::Random());
             brain.Setup(g.Memory[seat], g.Mode, g.Tricks, g.Flek, g.Declarer, 1);
             g.Lay(brain.ChooseCard());
         }

@@ -8,13 +8,14 @@
 #include "cards/gamemode.h"
 #include "cards/pack.h"
 #include "common/random.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
 
 std::vector<TCardMemory> RandomHands() {
-    RandomSeed(42);
-    TPack pack;
+    test::Random().Seed(42);
+    TPack pack{test::Random()};
     std::vector<TCardMemory> hands(64);
     for (TCardMemory& memory : hands) {
         pack.RandomOrder();

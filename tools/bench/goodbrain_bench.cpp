@@ -14,6 +14,7 @@
 #include "brains/hundredbrain.h"
 #include "cards/legalmoves.h"
 #include "cards/trickrule.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -88,7 +89,7 @@ void ChooseCards(benchmark::State& state, const std::vector<TMoment>& moments) {
     std::size_t i = 0;
     for (auto _ : state) {
         const TMoment& m = moments[i++ % moments.size()];
-        TClass brain(m.Seat);
+        TClass brain(m.Seat, test::Random());
         brain.Setup(m.Memory, m.Mode, m.Tricks, m.Flek, m.Declarer, m.Trump);
         benchmark::DoNotOptimize(brain.ChooseCard());
     }

@@ -9,6 +9,7 @@
 #include "bidding/player.h"
 #include "cards/pack.h"
 #include "common/random.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -18,12 +19,12 @@ constexpr int HandCount = 64;
 // Seats holding random hands of the given size; the hatter's trump card is
 // its first card.
 std::vector<std::unique_ptr<TPlayer>> RandomSeats(int cards) {
-    RandomSeed(42);
-    TPack pack;
+    test::Random().Seed(42);
+    TPack pack{test::Random()};
     std::vector<std::unique_ptr<TPlayer>> seats;
     for (int i = 0; i < HandCount; ++i) {
         pack.RandomOrder();
-        auto seat = std::make_unique<TPlayer>(2);
+        auto seat = std::make_unique<TPlayer>(2, test::Random());
         for (int c = 1; c <= cards; ++c) seat->ReceiveCard(pack.Cards[c]);
         seats.push_back(std::move(seat));
     }

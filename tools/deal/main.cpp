@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Použití: zolvar-deal [semínko]\n");
         return 2;
     }
+    TRandom random;
     if (argc == 2) {
         char* end = nullptr;
         const unsigned long long seed = std::strtoull(argv[1], &end, 10);
@@ -44,17 +45,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Semínko musí být celé nezáporné číslo: '%s'\n", argv[1]);
             return 2;
         }
-        RandomSeed(seed);
+        random.Seed(seed);
     } else {
-        RandomSeedFromClock();
+        random.SeedFromClock();
     }
 
-    TPack pack;
+    TPack pack(random);
     pack.Shuffle();
     pack.Cut();
     THand hands[4] = {THand(0), THand(1), THand(2), THand(3)};
     TCardMemory memory[4];
-    const int hatter = RandomBetween(1, 3);
+    const int hatter = random.Between(1, 3);
     int seat = hatter;
     for (int packet : {7, 5, 5, 5, 5, 5}) {
         for (int k = 0; k < packet; ++k) {
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
         for (int k = 0; k < 3; ++k) {
             TLegalMoves moves(seat);
             moves.Compute(memory[seat], mode, tricks, hatter, trump);
-            const TCardNo c = moves.Get(RandomBetween(1, moves.Count));
+            const TCardNo c = moves.Get(random.Between(1, moves.Count));
             hands[seat].Remove(c);
             tricks.Add(c, seat);
             for (int s = 1; s <= 3; ++s) memory[s].Remember(c, seat, stInTrick);

@@ -1,7 +1,6 @@
 #include "sim/simulator.h"
 
 #include "common/error.h"
-#include "common/random.h"
 #include "game/gamerecord.h"
 
 namespace zolvar {
@@ -24,20 +23,23 @@ TGameSetting TSimulator::SimSetting() {
 
 TSimulator::TSimulator(const TSimOptions& options)
     : deal_(options.Deal),
-      setting_(SimSetting()),
-      history_(setting_.Names),
-      table_(setting_),
-      autoPlayer_(table_, nullptr, [this] {
-          if (!host_.ButtonReady()) return false;
-          game_->HumanButtonClick();
-          return true;
-      }) {
+      history_(context_.Setting.Names),
+      table_(context_.Setting, context_.Random, context_.Separator),
+      autoPlayer_(
+          table_, nullptr,
+          [this] {
+              if (!host_.ButtonReady()) return false;
+              game_->HumanButtonClick();
+              return true;
+          },
+          context_.Random) {
+    context_.Setting = SimSetting();
     if (!deal_.empty()) ReadRecord(deal_);
-    RandomSeed(options.Seed);
-    SetDeterministicChoice(options.Deterministic);
+    context_.Random.Seed(options.Seed);
+    context_.Random.SetDeterministicChoice(options.Deterministic);
     table_.DXMachine.SetActive(true);
-    game_ = std::make_unique<TGame>(table_, autoPlayer_, timer_, bill_, host_, history_,
-                                    TSeeding::Keep, TGameBooks{&setting_, &stats_, &moneyLog_});
+    game_ = std::make_unique<TGame>(table_, autoPlayer_, timer_, bill_, host_, history_, context_,
+                                    TSeeding::Keep);
     game_->SetWaves(&waves_);
     game_->SetObserver(&log_);
     autoPlayer_.Attach(*game_);

@@ -6,9 +6,7 @@
 #include "game/autoplayer.h"
 #include "game/game.h"
 #include "game/headless.h"
-#include "money/moneylog.h"
-#include "settings/gamesetting.h"
-#include "settings/gamestats.h"
+#include "game/gamecontext.h"
 #include "sim/handlog.h"
 #include "sim/simoptions.h"
 #include "table/table.h"
@@ -35,7 +33,7 @@ class TSimulator {
 
     const THandLog& Log() const { return log_; }
     const TGame& Game() const { return *game_; }
-    const TGameSetting& Setting() const { return setting_; }
+    const TGameSetting& Setting() const { return context_.Setting; }
 
   private:
     // Every hand ends in "gsSleep"; the simulator starts the next.
@@ -47,15 +45,14 @@ class TSimulator {
     static TGameSetting SimSetting();
 
     std::string deal_;
-    TGameSetting setting_;
-    TGameStats stats_{};
-    TMoneyLog moneyLog_;
+    // No folders: nothing is read or written.
+    TGameContext context_{TProgramPaths{}, '.'};
     THandHistory history_;
     TTable table_;
     TInstantTimer timer_;
     TInstantHost host_;
     TNoNextHand bill_;
-    TWaves waves_{nullptr};
+    TWaves waves_{nullptr, context_.Random};
     TAutoPlayer autoPlayer_;
     THandLog log_;
     std::unique_ptr<TGame> game_;

@@ -4,15 +4,14 @@
 #include <functional>
 #include <map>
 
-#include "common/random.h"
 #include "synth.h"
 
 namespace zolvar::assets {
 
 namespace {
 
-double Between(double lo, double hi) {
-    return lo + (hi - lo) * RandomBetween(0, 1000) / 1000.0;
+double Between(TTrack& track, double lo, double hi) {
+    return lo + (hi - lo) * track.Random.Between(0, 1000) / 1000.0;
 }
 
 double Semitones(double freq, double steps) {
@@ -65,12 +64,12 @@ void Rozdani(TTrack& track) {
             0.05 + 0.75 * (x - 0.25 * std::sin(std::numbers::pi * x) / std::numbers::pi);
         track.Add(TNoiseBurst{.Start = at,
                               .Duration = 0.012,
-                              .Amp = Between(0.25, 0.45),
+                              .Amp = Between(track, 0.25, 0.45),
                               .Attack = 0.0008,
                               .Decay = 0.003,
                               .Release = 0.004,
                               .Filter = TFilterKind::fkBandPass,
-                              .Cutoff = Between(2400, 3800),
+                              .Cutoff = Between(track, 2400, 3800),
                               .Q = 1.2});
     }
     track.Add(TNoiseBurst{.Start = 0.05,
@@ -92,7 +91,7 @@ void Rozdani(TTrack& track) {
                           .Cutoff = 1500,
                           .Q = 0.9});
     for (int card = 0; card < 5; ++card) {
-        CardSlap(track, 1.18 + 0.13 * card, Between(1900, 2500), Between(140, 170), 0.55);
+        CardSlap(track, 1.18 + 0.13 * card, Between(track, 1900, 2500), Between(track, 140, 170), 0.55);
     }
 }
 
@@ -143,14 +142,14 @@ void Flek(TTrack& track) {
 void Mince(TTrack& track) {
     const double times[] = {0.01, 0.08, 0.15, 0.19, 0.3, 0.36, 0.5, 0.58};
     for (double at : times) {
-        const double freq = Between(2000, 3400);
+        const double freq = Between(track, 2000, 3400);
         track.Add(
             TNote{.Start = at,
                   .Duration = 0.35,
                   .Freq = freq,
-                  .Amp = Between(0.5, 1),
+                  .Amp = Between(track, 0.5, 1),
                   .Attack = 0.001,
-                  .Decay = Between(0.06, 0.12),
+                  .Decay = Between(track, 0.06, 0.12),
                   .Release = 0.05,
                   .Partials = {{1, 1, 1}, {1.51, 0.6, 1.3}, {2.23, 0.3, 1.7}, {2.87, 0.15, 2}}});
         track.Add(TNoiseBurst{.Start = at,
@@ -227,8 +226,7 @@ std::vector<std::int16_t> MakeSound(const std::string& category, int number, int
     };
     const auto recipe = recipes.find(category);
     if (recipe == recipes.end()) return {};
-    RandomSeed(std::hash<std::string>{}(category) + static_cast<std::uint64_t>(number));
-    TTrack track(rate);
+    TTrack track(rate, std::hash<std::string>{}(category) + static_cast<std::uint64_t>(number));
     recipe->second.Make(track, number);
     if (recipe->second.Soften > 0) track.Soften(recipe->second.Soften);
     return track.Finish(recipe->second.Peak);

@@ -98,7 +98,7 @@ void TTrack::Add(const TNoiseBurst& burst) {
     TBiquad filter(burst.Filter, burst.Cutoff, burst.Q, Rate);
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / Rate;
-        const double white = RandomBetween(-32767, 32767) / 32767.0;
+        const double white = Random.Between(-32767, 32767) / 32767.0;
         At(first + i) += burst.Amp * filter(white) *
                          Envelope(t, burst.Duration, burst.Attack, burst.Decay, burst.Release);
     }

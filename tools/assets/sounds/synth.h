@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/random.h"
+
 namespace zolvar::assets {
 
 // A small additive synthesiser: notes made of decaying partials and filtered
@@ -45,11 +47,12 @@ struct TNoiseBurst {
 
 class TTrack {
   public:
-    explicit TTrack(int rate) : Rate(rate) {}
+    // seed: of the track's random source, so that a sound is the same on
+    // every run.
+    TTrack(int rate, std::uint64_t seed) : Random(seed), Rate(rate) {}
 
     void Add(const TNote& note);
-    // The noise comes from the program's random source: seed it first for
-    // the same sound on every run.
+    // The noise comes from the track's random source.
     void Add(const TNoiseBurst& burst);
 
     // Takes the edge off the highs: a low pass over the whole track.
@@ -58,6 +61,9 @@ class TTrack {
     // Scales the track to the given peak, fades its very ends and converts it
     // to 16-bit samples.
     std::vector<std::int16_t> Finish(double peak) const;
+
+    // Noise and the recipes' variations.
+    TRandom Random;
 
   private:
     double& At(std::size_t i);

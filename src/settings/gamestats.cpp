@@ -1,7 +1,0 @@
-#include "settings/gamestats.h"
-
-namespace zolvar {
-
-TGameStats GameStats{};
-
-}  // namespace zolvar
