@@ -44,11 +44,10 @@ TEST(GameSettingTest, RelativePatternIsTakenInTheDataFolder) {
     TProgramPaths paths;
     paths.BuildTree = true;
     paths.DataDirs = {dir.Path()};
-    SetProgramPaths(paths);
     TGameAppearance a;
-    EXPECT_EQ(PatternFile(a), dir.Path() / "images" / "standard.bmp");
+    EXPECT_EQ(PatternFile(paths, a), dir.Path() / "images" / "standard.bmp");
     a.Pattern = "/usr/share/backs/red.bmp";
-    EXPECT_EQ(PatternFile(a), std::filesystem::path("/usr/share/backs/red.bmp"));
+    EXPECT_EQ(PatternFile(paths, a), std::filesystem::path("/usr/share/backs/red.bmp"));
 }
 
 }  // namespace

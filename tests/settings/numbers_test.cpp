@@ -96,12 +96,11 @@ TEST(NumbersTest, StrictIntegers) {
 }
 
 TEST(NumbersTest, ProgramSeparatorTakesOnlyPointOrComma) {
-    SetDecimalSeparator(',');
-    EXPECT_EQ(DecimalSeparator(), ',');
-    EXPECT_EQ(FloatToText(0.1), "0,1");
-    EXPECT_EQ(StrToFloatTolerant("0.5"), 0.5);
-    SetDecimalSeparator('x');
-    EXPECT_EQ(DecimalSeparator(), '.');
+    EXPECT_EQ(ProgramSeparator(','), ',');
+    EXPECT_EQ(FloatToText(0.1, ProgramSeparator(',')), "0,1");
+    EXPECT_EQ(StrToFloatTolerant("0.5", ProgramSeparator(',')), 0.5);
+    EXPECT_EQ(ProgramSeparator('x'), '.');
+    EXPECT_EQ(ProgramSeparator('.'), '.');
 }
 
 }  // namespace

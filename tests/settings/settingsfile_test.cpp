@@ -28,14 +28,15 @@ const std::string freshFile =
 
 class SettingsFileTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetDecimalSeparator('.'); }
-    void TearDown() override { SetDecimalSeparator('.'); }
+    // The separator the program was given, as the settings are read and
+    // written under it.
+    char separator = '.';
 
     std::filesystem::path Ini() const { return dir.Path() / "zolvar.ini"; }
     TGameSetting Loaded() const {
         TGameSetting s;
         s.GameID = -99;  // a load assigns every field
-        LoadSettings(s, Ini());
+        LoadSettings(s, Ini(), separator);
         return s;
     }
     // The message of the error that fn throws.
@@ -56,12 +57,12 @@ TEST_F(SettingsFileTest, DefaultsMakeTheFreshFileInItsOrderAndReadBack) {
     EXPECT_EQ(Loaded(), TGameSetting{});  // no file: defaults, silently
     EXPECT_FALSE(std::filesystem::exists(Ini()));
 
-    SaveSettings(TGameSetting{}, Ini());
+    SaveSettings(TGameSetting{}, Ini(), separator);
     EXPECT_EQ(test::ReadFile(Ini()), freshFile);
     EXPECT_EQ(Loaded(), TGameSetting{});
 
-    SetDecimalSeparator(',');
-    SaveSettings(TGameSetting{}, dir.Path() / "comma.ini");
+    separator = ',';
+    SaveSettings(TGameSetting{}, dir.Path() / "comma.ini", separator);
     std::string commaFile = freshFile;
     commaFile.replace(commaFile.find("0.1"), 3, "0,1");
     EXPECT_EQ(test::ReadFile(dir.Path() / "comma.ini"), commaFile);
@@ -83,9 +84,9 @@ TEST_F(SettingsFileTest, EveryFieldSurvivesARoundTrip) {
     s.PriceOf7 = 3;
     s.PriceOfQuiet7 = 2;
     s.Shuffling = ShufflingPresets[2];
-    for (const char separator : {'.', ','}) {
-        SetDecimalSeparator(separator);
-        SaveSettings(s, Ini());
+    for (const char each : {'.', ','}) {
+        separator = each;
+        SaveSettings(s, Ini(), separator);
         TGameSetting back = Loaded();
         // 15 significant digits are kept, not the last bits of 1/3.
         EXPECT_EQ(FloatToText(back.Credits[3], '.'), "0.333333333333333");
@@ -114,7 +115,7 @@ TEST_F(SettingsFileTest, HandWrittenLayoutSurvivesASave) {
     EXPECT_EQ(s.Names[2], "Pepa");  // missing key: default
 
     s.GameID = 5;
-    SaveSettings(s, Ini());
+    SaveSettings(s, Ini(), separator);
     EXPECT_EQ(test::ReadFile(Ini()),
               "; settings of my game\r\n"
               "[players]\r\n"
@@ -171,8 +172,8 @@ TEST_F(SettingsFileTest, ValuesAsTheyStand) {
 
 TEST_F(SettingsFileTest, CreditsReadUnderTheOtherSeparator) {
     test::WriteFile(Ini(), "[Players]\r\nCredit1=987.5\r\nCredit2=987,5\r\n");
-    for (const char separator : {'.', ','}) {
-        SetDecimalSeparator(separator);
+    for (const char each : {'.', ','}) {
+        separator = each;
         const TGameSetting s = Loaded();
         EXPECT_EQ(s.Credits[1], 987.5);
         EXPECT_EQ(s.Credits[2], 987.5);
@@ -187,7 +188,7 @@ TEST_F(SettingsFileTest, MalformedValuesAreReportedTogetherAndTheRestLoads) {
                     "[Appearance]\r\nColor=green\r\n");
     TGameSetting s;
     s.Names[1] = "left over";
-    EXPECT_EQ(ErrorOf([&] { LoadSettings(s, Ini()); }),
+    EXPECT_EQ(ErrorOf([&] { LoadSettings(s, Ini(), separator); }),
               "Soubor nastavení '" + Ini().string() +
                   "' obsahuje chybné hodnoty:\n"
                   "[Sound] Enabled: '' není platné celé číslo.\n"
@@ -205,7 +206,7 @@ TEST_F(SettingsFileTest, Windows1250FileKeepsItsDiacriticsAndIsWrittenBackInUtf8
     TGameSetting s = Loaded();
     EXPECT_EQ(s.Names[1], "Jiří");
     EXPECT_EQ(s.Names[2], "Žofie");
-    SaveSettings(s, Ini());
+    SaveSettings(s, Ini(), separator);
     const std::string start = "; hráči\r\n[Players]\r\nName1=Jiří\r\nName2=Žofie\r\n";
     EXPECT_EQ(test::ReadFile(Ini()).substr(0, start.size()), start);
 }
@@ -214,8 +215,8 @@ TEST_F(SettingsFileTest, UnwritableOrUnreadablePlacesLoseNothing) {
     test::WriteFile(dir.Path() / "plain", "x");
     const auto through = dir.Path() / "plain" / "zolvar.ini";
     TGameSetting s;
-    EXPECT_NO_THROW(LoadSettings(s, through));  // counts as missing
-    EXPECT_EQ(ErrorOf([&] { SaveSettings(s, through); }),
+    EXPECT_NO_THROW(LoadSettings(s, through, separator));  // counts as missing
+    EXPECT_EQ(ErrorOf([&] { SaveSettings(s, through, separator); }),
               "Nelze zapsat soubor '" + through.string() + "'.");
     EXPECT_EQ(test::ReadFile(dir.Path() / "plain"), "x");
 
@@ -224,50 +225,61 @@ TEST_F(SettingsFileTest, UnwritableOrUnreadablePlacesLoseNothing) {
     std::filesystem::create_directory(Ini());
     test::WriteFile(Ini() / "inside", "kept");
     const std::string unreadable = "Nelze načíst soubor '" + Ini().string() + "'.";
-    EXPECT_EQ(ErrorOf([&] { LoadSettings(s, Ini()); }), unreadable);
-    EXPECT_EQ(ErrorOf([&] { SaveSettings(s, Ini()); }), unreadable);
+    EXPECT_EQ(ErrorOf([&] { LoadSettings(s, Ini(), separator); }), unreadable);
+    EXPECT_EQ(ErrorOf([&] { SaveSettings(s, Ini(), separator); }), unreadable);
     EXPECT_EQ(test::ReadFile(Ini() / "inside"), "kept");
 }
 
 // The program's own record and file.
 class ProgramSettingsTest : public SettingsFileTest {
   protected:
-    void SetUp() override {
-        SettingsFileTest::SetUp();
+    std::filesystem::path File() const { return dir.Path() / "config" / "zolvar" / "zolvar.ini"; }
+
+    TProgramPaths Paths() const {
         TProgramPaths paths;
         paths.ConfigDir = dir.Path() / "config" / "zolvar";  // not there yet
         paths.WritableDir = dir.Path() / "data";
-        SetProgramPaths(paths);
-        GameSetting = TGameSetting{};
+        return paths;
     }
+
+    TGameSetting setting;
 };
 
 TEST_F(ProgramSettingsTest, SavingCreatesTheFolder) {
-    EXPECT_EQ(SettingsFile(), dir.Path() / "config" / "zolvar" / "zolvar.ini");
-    LoadSettings();
-    GameSetting.GameID = 3;
-    EXPECT_TRUE(SaveSettings());
-    GameSetting = TGameSetting{};
-    LoadSettings();
-    EXPECT_EQ(GameSetting.GameID, 3);
+    EXPECT_EQ(SettingsFile(Paths()), File());
+    TSettingsStore store(SettingsFile(Paths()), separator);
+    store.Load(setting);
+    setting.GameID = 3;
+    EXPECT_TRUE(store.Save(setting));
+    setting = TGameSetting{};
+    store.Load(setting);
+    EXPECT_EQ(setting.GameID, 3);
 }
 
 TEST_F(ProgramSettingsTest, AnIncompletelyLoadedRecordNeverReplacesItsFile) {
-    std::filesystem::create_directories(SettingsFile().parent_path());
+    TSettingsStore store(File(), separator);
+    std::filesystem::create_directories(File().parent_path());
     const std::string broken = "[Zolvar]\r\nGameID=12a\r\n[Players]\r\nName1=Jirka\r\n";
-    test::WriteFile(SettingsFile(), broken);
-    EXPECT_THROW(LoadSettings(), EZolvarError);
-    EXPECT_EQ(GameSetting.Names[1], "Jirka");
+    test::WriteFile(File(), broken);
+    EXPECT_THROW(store.Load(setting), EZolvarError);
+    EXPECT_EQ(setting.Names[1], "Jirka");
 
-    GameSetting.Credits[1] = 5;
-    EXPECT_FALSE(SaveSettings());
-    EXPECT_EQ(test::ReadFile(SettingsFile()), broken);
+    setting.Credits[1] = 5;
+    EXPECT_FALSE(store.Save(setting));
+    EXPECT_EQ(test::ReadFile(File()), broken);
 
     // Once the user has mended the file, it loads and saves again.
-    test::WriteFile(SettingsFile(), "[Zolvar]\r\nGameID=12\r\n");
-    LoadSettings();
-    EXPECT_TRUE(SaveSettings());
-    EXPECT_EQ(test::ReadFile(SettingsFile()).substr(0, 21), "[Zolvar]\r\nGameID=12\r\n");
+    test::WriteFile(File(), "[Zolvar]\r\nGameID=12\r\n");
+    store.Load(setting);
+    EXPECT_TRUE(store.Save(setting));
+    EXPECT_EQ(test::ReadFile(File()).substr(0, 21), "[Zolvar]\r\nGameID=12\r\n");
+
+    // A record the user confirms is his, even after a failed load.
+    test::WriteFile(File(), broken);
+    EXPECT_THROW(store.Load(setting), EZolvarError);
+    store.Confirm();
+    EXPECT_TRUE(store.Save(setting));
+    EXPECT_NE(test::ReadFile(File()), broken);
 }
 
 }  // namespace
