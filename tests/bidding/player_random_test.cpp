@@ -165,8 +165,8 @@ TEST(PlayerRandomTest, EveryDecisionGivesAnAnswerTheGameCanUse) {
         const std::string at = "deal " + std::to_string(deal);
         pack.RandomOrder();
         TPlayer hatter(Hatter, test::Random());
-        TPlayer first(NextCompass(Hatter));
-        TPlayer second(NextCompass(NextCompass(Hatter)));
+        TPlayer first(NextCompass(Hatter), test::Random());
+        TPlayer second(NextCompass(NextCompass(Hatter)), test::Random());
 
         // Trump: ChooseTrump, or a card of a long suit dealt for it.
         const bool longTrumps = deal % 3 == 2;

@@ -22,7 +22,8 @@ TEST(PlayerTest, CreatedEmptyWithAnInactiveLogNamedAfterTheSeat) {
     EXPECT_EQ(seat.Compass, 3);
     EXPECT_EQ(seat.Hand.Compass, 3);
     EXPECT_EQ(seat.Hand.Count, 0);
-    EXPECT_EQ(seat.Log.FileName(), (ProgramPaths().WritableDir / "player3.log").string());
+    seat.SetLogDir("/data/zolvar");
+    EXPECT_EQ(seat.Log.FileName(), "/data/zolvar/player3.log");
     EXPECT_EQ(seat.Log.Options, 0);
     EXPECT_FALSE(seat.Log.Active());
     ASSERT_NE(seat.Est, nullptr);

@@ -89,7 +89,7 @@ TEST_F(BrainTest, IllegalChoiceIsLoggedAndReplaced) {
     test::TTempDir dir;
     TPosition p(3, gmGame, 1, 1);
     p.Hand("27 2A 3K").Played("1:2X 2:2J");
-    TScriptedBrain brain(3);
+    TScriptedBrain brain(3, test::Random());
     brain.Log.SetFileName(dir.File("brain.log"));
     brain.Log.SetActive(true);
     SetUp(brain, p);
@@ -105,13 +105,12 @@ TEST_F(BrainTest, IllegalChoiceIsLoggedAndReplaced) {
 TEST_F(BrainTest, FailingStrategyKeepsWhatItChoseAndLogStaysClosed) {
     TPosition p(1, gmGame, 1, 1);
     p.Hand("17 28 3A");
-    TScriptedBrain brain(1);
+    TScriptedBrain brain(1, test::Random());
     SetUp(brain, p);
     brain.Offered = Card("28");
     brain.Throws = true;
     EXPECT_EQ(brain.ChooseCard(), Card("28"));
     EXPECT_FALSE(brain.Log.Active());
-    EXPECT_EQ(brain.Log.FileName(), (ProgramPaths().WritableDir / "brain.log").string());
 }
 
 TEST_F(BrainTest, OfferOddsByScoreDifference) {

@@ -23,7 +23,7 @@ class GoodBrainTest : public ::testing::Test {
 
     template <typename TClass = TGoodBrain>
     TClass& Brain(const TPosition& p) {
-        auto brain = std::make_unique<TClass>(p.Seat);
+        auto brain = std::make_unique<TClass>(p.Seat, test::Random());
         TClass& b = *brain;
         b.Setup(p.Memory, p.Mode, p.Tricks, p.Flek, p.Declarer, p.Trump);
         b.LegalMoves.Compute(p.Memory, p.Mode, p.Tricks, p.Declarer, p.Trump);

@@ -134,9 +134,8 @@ TEST_F(GameRecordTest, SaveAddsTheExtensionAndCreatesOneFolderLevel) {
 TEST_F(GameRecordTest, HistoryLivesInTheWritableFolder) {
     TProgramPaths paths;
     paths.WritableDir = dir.Path();
-    SetProgramPaths(paths);
-    EXPECT_EQ(HistoryDir(), dir.Path() / "history");
-    EXPECT_FALSE(fs::exists(HistoryDir()));
+    EXPECT_EQ(HistoryDir(paths), dir.Path() / "history");
+    EXPECT_FALSE(fs::exists(HistoryDir(paths)));
 }
 
 }  // namespace

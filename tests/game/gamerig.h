@@ -166,27 +166,31 @@ class TGameRig {
         Auto.Attach(Game);
     }
 
-    TGameSetting Setting;
-    TGameStats Stats{};
-    TMoneyLog MoneyLog;  // never activated
+    // No folders: the money log is never activated.
+    TGameContext Context{TProgramPaths{}, '.'};
+    TGameSetting& Setting = Context.Setting;
+    TGameStats& Stats = Context.Stats;
+    TMoneyLog& MoneyLog = Context.MoneyLog;
     THandHistory History{Setting.Names};
-    TTable Table{Setting};
+    TTable Table{Setting, Context.Random, Context.Separator};
     TInstantTimer Timer;
     TScriptedQuestions Questions;
     TFakeBill Bill;
     TInstantHost Host;
     TSoundLog SoundOutput;
-    TWaves Waves{&SoundOutput};
+    TWaves Waves{&SoundOutput, Context.Random};
     TTempDir Sounds;
     TTempDir Files;
     TEventLog Events;
     std::vector<std::string> LogLines;
     // The human's questions go through it, on to the script while it is off.
-    TAutoPlayer Auto{Table, &Questions, [this] {
+    TAutoPlayer Auto{Table, &Questions,
+                     [this] {
                          if (!Host.ButtonReady()) return false;
                          Game.HumanButtonClick();
                          return true;
-                     }};
+                     },
+                     Context.Random};
     TGame Game;
 
     // Plays the human's cards by the hint whenever he is to lay one.
@@ -311,10 +315,9 @@ class TGameRig {
     }
 
     TGame MakeGame(std::uint64_t seed) {
-        test::Random().Seed(seed);
-        test::Random().SetDeterministicChoice(true);
-        return TGame(Table, Auto, Timer, Bill, Host, History, TSeeding::Keep,
-                     TGameBooks{&Setting, &Stats, &MoneyLog});
+        Context.Random.Seed(seed);
+        Context.Random.SetDeterministicChoice(true);
+        return TGame(Table, Auto, Timer, Bill, Host, History, Context, TSeeding::Keep);
     }
 };
 

@@ -39,7 +39,8 @@ TEST(HandHistoryTest, AddLineBreaksItsTextIntoLines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        THandHistory history;
+        const TPlayerNames names{};
+        THandHistory history(names);
         history.AddLine(c.text);
         EXPECT_EQ(history.Lines(), c.lines);
     }
@@ -112,12 +113,6 @@ TEST(HandHistoryTest, NamesAreReadWhenALineIsWritten) {
     names[2] = "Jiří";
     history.AddLaidDown(2);
     EXPECT_EQ(history.Lines(), (Lines{"Pepa zvolil trumf 4A", "", "", "Jiří vyložil karty"}));
-
-    GameSetting.Names[1] = "Žofie";
-    THandHistory program;
-    program.AddTrump(1, Card("17"));
-    EXPECT_EQ(program.Lines().front(), "Žofie zvolil trumf 17");
-    GameSetting = TGameSetting{};
 }
 
 TEST(HandHistoryTest, AMissingHandOrSeatWritesNothingOutOfPlace) {

@@ -325,10 +325,8 @@ TEST(BillTest, AmountsUseTheProgramSeparator) {
     const TBillResult r = ComputeBill(TPlayedHand(gmGame, 1, 1, Hearts60To30).in);
     EXPECT_EQ(r.Texts('.'), (Lines{"Vyhraná hra (60:30): 0.10", "Červené jsou dražší.", Rule,
                                    "Získal jsi 0.40"}));
-    SetDecimalSeparator(',');
-    EXPECT_EQ(r.Texts().back(), "Získal jsi 0,40");
-    SetDecimalSeparator('.');
-    EXPECT_EQ(r.Texts().back(), "Získal jsi 0.40");
+    EXPECT_EQ(r.Texts(',').back(), "Získal jsi 0,40");
+    EXPECT_EQ(r.Texts('.').back(), "Získal jsi 0.40");
 }
 
 // Rotating the first leader with the declarer rotates the whole hand.

@@ -146,16 +146,14 @@ TEST(BillStatsTest, WhatEachBillCounts) {
 class ApplyBillTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetLogTimeFormatter([](auto) { return std::string("2026-01-02 03:04:05"); });
-        SetDecimalSeparator('.');
+        log.SetTimeFormatter([](auto) { return std::string("2026-01-02 03:04:05"); });
+        log.Separator = '.';
         log.SetFileName((dir.Path() / "money.log").string());
         log.Options = TLog::loTimeStamp;
         log.SetActive(true);
     }
     void TearDown() override {
         log.SetActive(false);
-        SetLogTimeFormatter(nullptr);
-        SetDecimalSeparator('.');
     }
     std::string Logged() {
         log.SetActive(false);

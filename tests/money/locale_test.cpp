@@ -30,36 +30,34 @@ class CzechLocaleTest : public ::testing::Test {
         char probe[16];
         std::snprintf(probe, sizeof probe, "%g", 0.5);
         ASSERT_STREQ(probe, "0,5") << "the locale did not take effect";
-        SetLogTimeFormatter([](auto) { return std::string("2026-01-02 03:04:05"); });
     }
     void TearDown() override {
         std::locale::global(std::locale::classic());
         std::setlocale(LC_ALL, "C");
-        SetLogTimeFormatter(nullptr);
-        SetDecimalSeparator('.');
     }
     test::TTempDir dir;
 };
 
 TEST_F(CzechLocaleTest, NumberFormsFollowTheProgramSeparatorOnly) {
     for (const char separator : {'.', ','}) {
-        SetDecimalSeparator(separator);
         const std::string basis = separator == '.' ? "0.1" : "0,1";
 
         const auto ini = dir.Path() / "zolvar.ini";
         TGameSetting s;
         s.Credits[1] = 1234.5;
-        SaveSettings(s, ini);
+        SaveSettings(s, ini, separator);
         const std::string text = test::ReadFile(ini);
         EXPECT_NE(text.find("\r\nPriceBasis=" + basis + "\r\n"), std::string::npos);
         EXPECT_NE(text.find("\r\nCredit1=1234" + std::string(1, separator) + "5\r\n"),
                   std::string::npos);
         TGameSetting back;
-        LoadSettings(back, ini);
+        LoadSettings(back, ini, separator);
         EXPECT_EQ(back, s);
 
         const auto file = dir.Path() / (std::string("money") + separator + "log");
         TMoneyLog log;
+        log.Separator = separator;
+        log.SetTimeFormatter([](auto) { return std::string("2026-01-02 03:04:05"); });
         StartMoneyLog(log, s, file);
         log.SetActive(false);
         const std::string lines = test::ReadFile(file);
@@ -77,15 +75,13 @@ TEST_F(CzechLocaleTest, BillAmountsFollowTheProgramSeparatorOnly) {
     in.Declarer = 1;
     in.Skipped = true;
     for (const char separator : {'.', ','}) {
-        SetDecimalSeparator(separator);
         const std::string sep(1, separator);
-        EXPECT_EQ(ComputeBill(in).Texts().back(), "Získal jsi 0" + sep + "60");
+        EXPECT_EQ(ComputeBill(in).Texts(separator).back(), "Získal jsi 0" + sep + "60");
     }
 }
 
 TEST_F(CzechLocaleTest, DefaultTimeStampKeepsItsShape) {
-    SetLogTimeFormatter(nullptr);
-    const std::string stamp = LogTimeText(std::chrono::system_clock::now());
+    const std::string stamp = TLog().LogTimeText(std::chrono::system_clock::now());
     ASSERT_EQ(stamp.size(), 19u);
     EXPECT_EQ(stamp.substr(4, 1) + stamp.substr(7, 1) + stamp.substr(13, 1), "--:");
 }

@@ -21,14 +21,6 @@ std::string Line(const std::string& text) {
 
 class MoneyLogTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SetLogTimeFormatter([](auto) { return stamp; });
-        SetDecimalSeparator('.');
-    }
-    void TearDown() override {
-        SetLogTimeFormatter(nullptr);
-        SetDecimalSeparator('.');
-    }
     std::filesystem::path File() const { return dir.Path() / "money.log"; }
 
     test::TTempDir dir;
@@ -48,6 +40,7 @@ TEST_F(MoneyLogTest, LineLayout) {
 TEST_F(MoneyLogTest, FirstStartWritesHeaderAndOpeningLine) {
     setting.GameID = 7;
     TMoneyLog log;
+    log.SetTimeFormatter([](auto) { return stamp; });
     StartMoneyLog(log, setting, File());
     EXPECT_TRUE(log.Active());
     EXPECT_EQ(test::ReadFile(File()),
@@ -59,6 +52,7 @@ TEST_F(MoneyLogTest, LaterStartAppendsWithoutHeaderAndAHandAdvancesTheNumber) {
     test::WriteFile(File(), "old\r\n");
     setting.GameID = 41;
     TMoneyLog log;
+    log.SetTimeFormatter([](auto) { return stamp; });
     StartMoneyLog(log, setting, File());
     setting.Credits = {0, 1000.4, 999.8, 999.8};
     log.AddHand(setting, 0.4, -0.2, -0.2);
@@ -71,6 +65,7 @@ TEST_F(MoneyLogTest, LaterStartAppendsWithoutHeaderAndAHandAdvancesTheNumber) {
 TEST_F(MoneyLogTest, AnEmptyFileGetsTheHeader) {
     test::WriteFile(File(), "");
     TMoneyLog log;
+    log.SetTimeFormatter([](auto) { return stamp; });
     StartMoneyLog(log, setting, File());
     EXPECT_EQ(test::ReadFile(File()).substr(0, header.size()), header);
 }
@@ -78,6 +73,7 @@ TEST_F(MoneyLogTest, AnEmptyFileGetsTheHeader) {
 TEST_F(MoneyLogTest, UnwritablePlaceLeavesTheLogInactiveAndNumbersStillAdvance) {
     test::WriteFile(dir.Path() / "plain", "x");
     TMoneyLog log;
+    log.SetTimeFormatter([](auto) { return stamp; });
     EXPECT_NO_THROW(StartMoneyLog(log, setting, dir.Path() / "plain" / "money.log"));
     EXPECT_FALSE(log.Active());
     log.AddHand(setting, 1, 2, 3);
@@ -89,13 +85,14 @@ TEST_F(MoneyLogTest, UnwritablePlaceLeavesTheLogInactiveAndNumbersStillAdvance) 
 TEST_F(MoneyLogTest, ProgramLogLivesInTheWritableFolderWhichItCreates) {
     TProgramPaths paths;
     paths.WritableDir = dir.Path() / "share" / "zolvar";
-    SetProgramPaths(paths);
-    GameSetting = TGameSetting{};
-    StartMoneyLog();
-    EXPECT_TRUE(MoneyLog.Active());
-    MoneyLog.AddHand(GameSetting, 0, 0, 0);
-    MoneyLog.SetActive(false);
-    EXPECT_EQ(GameSetting.GameID, 1);
+    EXPECT_EQ(MoneyLogFile(paths), paths.WritableDir / "money.log");
+    TMoneyLog log;
+    log.SetTimeFormatter([](auto) { return stamp; });
+    StartMoneyLog(log, setting, MoneyLogFile(paths));
+    EXPECT_TRUE(log.Active());
+    log.AddHand(setting, 0, 0, 0);
+    log.SetActive(false);
+    EXPECT_EQ(setting.GameID, 1);
     EXPECT_EQ(test::ReadFile(paths.WritableDir / "money.log").substr(0, header.size()), header);
 }
 

@@ -376,16 +376,14 @@ TEST(SimulatorTest, WritesTheLogToAFileWhole) {
     EXPECT_FALSE(std::filesystem::exists(file + ".part"));
 }
 
-// No settings, statistics, money log or other log of the user's.
+// No settings, statistics, money log or other log of the user's: the
+// simulator's game has no folders, and nothing lands in the current one.
 TEST(SimulatorTest, WritesNothingIntoTheProgramsFolders) {
     test::TTempDir dir;
-    const TProgramPaths saved = ProgramPaths();
-    TProgramPaths paths = saved;
-    paths.ConfigDir = dir.Path();
-    paths.WritableDir = dir.Path();
-    SetProgramPaths(paths);
+    const std::filesystem::path current = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
     const TRun run = Sim({"--hands", "50"});
-    SetProgramPaths(saved);
+    std::filesystem::current_path(current);
     ASSERT_EQ(run.Code, 0) << run.Err;
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }

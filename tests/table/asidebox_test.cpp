@@ -4,13 +4,14 @@
 
 #include "table/table.h"
 #include "table/tablefakes.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
 
 class AsideBoxTest : public ::testing::Test {
   protected:
-    AsideBoxTest() : table(setting) { table.DXMachine.SetActive(true); }
+    AsideBoxTest() : table(setting, test::Random(), '.') { table.DXMachine.SetActive(true); }
 
     // A hand of 12 cards 1..12 for the seat, laid out face down (face up for
     // the human).

@@ -14,7 +14,7 @@ namespace {
 
 class BubblesTest : public ::testing::Test {
   protected:
-    BubblesTest() : bubbles(machine) { test::Random().Seed(5); }
+    BubblesTest() : bubbles(machine, test::Random()) { test::Random().Seed(5); }
 
     // Every key a call gives in 200 tries.
     std::set<int> Keys(const std::function<int()>& say) {

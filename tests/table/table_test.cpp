@@ -8,13 +8,14 @@
 #include "common/paths.h"
 #include "support/tempdir.h"
 #include "table/tablefakes.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
 
 TEST(Table, BoxesTakeTheirPlacesAndLabels) {
     TGameSetting setting;
-    TTable table(setting);
+    TTable table(setting, test::Random(), '.');
     EXPECT_EQ(table.DXMachine.LabelCount(), 9);
     for (int seat = 1; seat <= 3; ++seat) {
         EXPECT_EQ(table.Bubbles.Label(seat), seat);
@@ -37,14 +38,14 @@ TEST(Table, BoxesTakeTheirPlacesAndLabels) {
     EXPECT_EQ(table.TalonBox.ZBase(), 30);
 
     // Each table stands alone.
-    TTable other(setting);
+    TTable other(setting, test::Random(), '.');
     EXPECT_EQ(other.DXMachine.LabelCount(), 9);
     EXPECT_EQ(other.Bubbles.Label(1), 1);
 }
 
 TEST(Table, BoxesReadTheSettingWhenTheyAct) {
     TGameSetting setting;
-    TTable table(setting);
+    TTable table(setting, test::Random(), '.');
     table.DXMachine.SetActive(true);
     table.DropBox.AddItem(TCardBoxItem{0, 0, 0, 1, true});
     table.DXMachine.PlaceCard(100, 0, 1, true, 1);
@@ -57,7 +58,7 @@ TEST(Table, BoxesReadTheSettingWhenTheyAct) {
 // takes it back by a click on the trump place, as the bidding does it.
 TEST(Table, HumanTrumpChoiceThroughTheBoxes) {
     TGameSetting setting;
-    TTable table(setting);
+    TTable table(setting, test::Random(), '.');
     TDXMachine& machine = table.DXMachine;
     machine.SetActive(true);
     std::vector<TCardNo> clicks;
@@ -97,12 +98,10 @@ TEST(Table, HumanTrumpChoiceThroughTheBoxes) {
 }
 
 TEST(Table, PicturesLoadInOrderAndStopAtTheFirstFailure) {
-    const TProgramPaths saved = ProgramPaths();
     test::TTempDir dir;
     TProgramPaths paths;
     paths.BuildTree = true;
     paths.DataDirs = {dir.Path()};
-    SetProgramPaths(paths);
 
     const std::string faces = (dir.Path() / "images/two.png").string();
     const std::string back = (dir.Path() / "images/standard.bmp").string();
@@ -128,11 +127,10 @@ TEST(Table, PicturesLoadInOrderAndStopAtTheFirstFailure) {
         auto loader = std::make_unique<test::TFakeLoader>(c.Files);
         const test::TFakeLoader& fake = *loader;
         machine.AttachLoader(std::move(loader));
-        EXPECT_EQ(LoadTablePictures(machine, appearance), c.Loaded);
+        EXPECT_EQ(LoadTablePictures(machine, paths, appearance), c.Loaded);
         EXPECT_EQ(fake.Calls.size(), c.Calls);
         EXPECT_EQ(machine.LastError(), c.Error);
     }
-    SetProgramPaths(saved);
 }
 
 }  // namespace

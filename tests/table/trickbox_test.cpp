@@ -19,7 +19,7 @@ namespace {
 
 class TrickBoxTest : public ::testing::Test {
   protected:
-    TrickBoxTest() : table(setting) {
+    TrickBoxTest() : table(setting, test::Random(), '.') {
         test::Random().Seed(11);
         table.DXMachine.SetActive(true);
         for (int seat = 1; seat <= 3; ++seat) {
@@ -29,7 +29,6 @@ class TrickBoxTest : public ::testing::Test {
         }
         table.DropBox.OnMoveDone = [this](TCardBox&) { ++dropDone; };
     }
-    ~TrickBoxTest() override { SetDecimalSeparator('.'); }
 
     // Cards 1..10 for seat 1, 11..20 for seat 2, 21..30 for seat 3.
     void Deal() {
@@ -58,25 +57,27 @@ class TrickBoxTest : public ::testing::Test {
 TEST_F(TrickBoxTest, NameAndNoteLines) {
     setting.Names[2] = "Pepík";
     setting.Credits[2] = -12.5;
-    SetDecimalSeparator(',');
-    TTrickBox& box = table.TrickBox2;
+    // A table whose credits show with the comma.
+    TTable comma(setting, test::Random(), ',');
+    TDXMachine& machine = comma.DXMachine;
+    TTrickBox& box = comma.TrickBox2;
     box.Clear();
     EXPECT_EQ(box.Caption(), "Pepík [-12,50]");
-    EXPECT_EQ(Machine().Label(box.NameLabel()),
+    EXPECT_EQ(machine.Label(box.NameLabel()),
               (TDXLabel{"Pepík [-12,50]", 96, 5, clWhite, 10, 0}));
-    EXPECT_EQ(Machine().Label(box.NoteLabel()), (TDXLabel{"", 96, 23, clWhite, 8, 0}));
+    EXPECT_EQ(machine.Label(box.NoteLabel()), (TDXLabel{"", 96, 23, clWhite, 8, 0}));
 
     box.SetNote("Kulová sedma");
     box.SetHighlight(true);
-    EXPECT_EQ(Machine().Label(box.NameLabel()).Color, clYellow);
-    EXPECT_EQ(Machine().Label(box.NoteLabel()), (TDXLabel{"Kulová sedma", 96, 23, clYellow, 8, 0}));
+    EXPECT_EQ(machine.Label(box.NameLabel()).Color, clYellow);
+    EXPECT_EQ(machine.Label(box.NoteLabel()), (TDXLabel{"Kulová sedma", 96, 23, clYellow, 8, 0}));
 
     setting.Credits[2] = 987.5;
     box.Clear();
     EXPECT_EQ(box.Note(), "");
     EXPECT_FALSE(box.Highlight());
-    EXPECT_EQ(Machine().Label(box.NameLabel()).Text, "Pepík [987,50]");
-    EXPECT_EQ(Machine().Label(box.NoteLabel()).Color, clWhite);
+    EXPECT_EQ(machine.Label(box.NameLabel()).Text, "Pepík [987,50]");
+    EXPECT_EQ(machine.Label(box.NoteLabel()).Color, clWhite);
 
     EXPECT_EQ(Machine().Label(table.TrickBox1.NameLabel()).Text, "Vojta [1000.00]");
     EXPECT_EQ(Machine().Label(table.TrickBox1.NameLabel()).Y, 520);

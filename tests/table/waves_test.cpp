@@ -36,7 +36,7 @@ TEST_F(WavesTest, LoadsEveryWaveFileUnderItsUpperCaseName) {
     Files({"karta2.wav", "karta1.wav", "Flek1.WAV", "KARTA.WAV", "notes.txt", "wav", "bad1.wav",
            "vyhra1.wave"});
     std::filesystem::create_directory(dir.Path() / "folder.wav");
-    TWaves waves(&output);
+    TWaves waves(&output, test::Random());
     waves.LoadDir(dir.Path());
     EXPECT_EQ(waves.Names(), (std::vector<std::string>{"FLEK1", "KARTA", "KARTA1", "KARTA2"}));
     EXPECT_TRUE(waves.Enabled());
@@ -44,7 +44,7 @@ TEST_F(WavesTest, LoadsEveryWaveFileUnderItsUpperCaseName) {
 
 TEST_F(WavesTest, MissingFolderGivesNoSounds) {
     Files({"file"});
-    TWaves waves(&output);
+    TWaves waves(&output, test::Random());
     waves.LoadDir(dir.Path() / "wav");
     waves.LoadDir(dir.Path() / "file" / "wav");
     EXPECT_TRUE(waves.Names().empty());
@@ -69,7 +69,7 @@ TEST_F(WavesTest, SilentPlayerDrawsNoNumber) {
         {"no such category", true, &output, 7},
     };
     for (const TCase& c : cases) {
-        TWaves waves(c.Output);
+        TWaves waves(c.Output, test::Random());
         waves.LoadDir(dir.Path());
         waves.SetEnabled(c.Enabled);
         output.Played.clear();
@@ -82,7 +82,7 @@ TEST_F(WavesTest, SilentPlayerDrawsNoNumber) {
 
 TEST_F(WavesTest, EachSoundOfACategoryComesWithEqualChance) {
     Files({"karta1.wav", "karta2.wav", "karta3.wav", "mince1.wav", "hlaska1.wav"});
-    TWaves waves(&output);
+    TWaves waves(&output, test::Random());
     waves.LoadDir(dir.Path());
     test::Random().Seed(21);
     for (int i = 0; i < 3000; ++i) waves.Play(wcKarta);
@@ -102,7 +102,7 @@ TEST_F(WavesTest, EachSoundOfACategoryComesWithEqualChance) {
 TEST_F(WavesTest, NamesOutsideTheNumberingCountButNeverPlay) {
     // KARTA and KARTAX make four in the category: numbers 3 and 4 have no file.
     Files({"karta1.wav", "Karta2.wav", "KARTA.WAV", "kartaX.wav"});
-    TWaves waves(&output);
+    TWaves waves(&output, test::Random());
     waves.LoadDir(dir.Path());
     test::Random().Seed(2);
     for (int i = 0; i < 400; ++i) waves.Play(wcKarta);
@@ -118,7 +118,7 @@ TEST_F(WavesTest, CategoriesByName) {
     const char* files[] = {"flek1.wav",   "hlaska1.wav",  "karta1.wav", "mince1.wav",
                            "prohra1.wav", "rozdani1.wav", "vyhra1.wav"};
     for (const char* f : files) Files({f});
-    TWaves waves(&output);
+    TWaves waves(&output, test::Random());
     waves.LoadDir(dir.Path());
     const char* expected[] = {"FLEK1",   "HLASKA1",  "KARTA1", "MINCE1",
                               "PROHRA1", "ROZDANI1", "VYHRA1"};

@@ -47,7 +47,7 @@ void BM_ChooseCard(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const TSnapshot& s = positions[i];
-        TStrategy brain(s.Seat);
+        TStrategy brain(s.Seat, test::Random());
         brain.Setup(s.Memory, s.Mode, s.Tricks, s.Flek, s.Declarer, 1);
         benchmark::DoNotOptimize(brain.ChooseCard());
         i = (i + 1) % positions.size();

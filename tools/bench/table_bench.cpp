@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "table/table.h"
+#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -20,7 +21,7 @@ void DealAndSpeak(TTable& table) {
 
 void BM_FrameAtRest(benchmark::State& state) {
     TGameSetting setting;
-    TTable table(setting);
+    TTable table(setting, test::Random(), '.');
     table.DXMachine.SetActive(true);
     DealAndSpeak(table);
     table.DXMachine.DoFrame();
@@ -33,7 +34,7 @@ BENCHMARK(BM_FrameAtRest);
 
 void BM_FrameAllCardsMoving(benchmark::State& state) {
     TGameSetting setting;
-    TTable table(setting);
+    TTable table(setting, test::Random(), '.');
     TDXMachine& machine = table.DXMachine;
     machine.SetActive(true);
     DealAndSpeak(table);
