@@ -34,6 +34,7 @@ class HelpTest : public testing::Test {
 
     std::unique_ptr<TMainForm> Started() {
         TDesktopParts parts;
+        parts.Paths = folder.Paths();
         parts.Activity = std::make_unique<test::TFakeActivity>(false);
         parts.Sound = std::make_unique<test::TFakeSoundOutput>();
         parts.OpenUrl = [this](const QUrl& url) {

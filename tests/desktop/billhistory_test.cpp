@@ -37,8 +37,8 @@ class BillHistoryTest : public testing::Test {
     BillHistoryTest()
         : names{"", "Vojta", "Pepa", "Karel"},
           history(names),
-          historyForm(main, history),
-          billForm(main, active, historyForm) {
+          historyForm(main, history, paths),
+          billForm(main, active, historyForm, ',') {
         main.setGeometry(100, 50, 800, 562);
     }
 
@@ -46,14 +46,13 @@ class BillHistoryTest : public testing::Test {
     TPlayerNames names;
     THandHistory history;
     TActiveDialog active;
+    TProgramPaths paths;  // the records' folder is not used
     THistoryForm historyForm;
-    TBillForm billForm;
+    TBillForm billForm;  // of a game whose separator is the comma
 };
 
 TEST_F(BillHistoryTest, BillShowsItsLinesWithTheProgramSeparator) {
-    SetDecimalSeparator(',');
     billForm.Fill(PaidGameInHearts());
-    SetDecimalSeparator('.');
     EXPECT_EQ(Str(billForm.Memo()->toPlainText()),
               "Nefleknutá (zaplacená) hra\n"
               "Červené jsou dražší.\n"

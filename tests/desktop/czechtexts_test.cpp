@@ -12,6 +12,7 @@
 
 #include "desktop/recorddialogs.h"
 #include "desktop/statsform.h"
+#include "game/gamecontext.h"
 #include "desktopsupport.h"
 #include "support/tempdir.h"
 
@@ -68,7 +69,8 @@ TEST(CzechTexts, QtsTranslationIsFoundInItsFolderAndAMissingOneIsNoFailure) {
 TEST(CzechTexts, TheResetQuestionAnswersAnoOrNe) {
     test::TProgramFolder folder;
     QWidget main;
-    TStatsForm form(main);
+    TGameContext context(folder.Paths(), '.');
+    TStatsForm form(main, context);
     for (const bool translated : {true, false}) {
         SCOPED_TRACE(translated ? "translated" : "no translation");
         std::unique_ptr<TWithoutTranslation> without;
@@ -113,7 +115,7 @@ TEST(CzechTexts, TheFileDialogAndTheContextMenuSpeakCzech) {
         texts = TextsOf(dialog);
         dialog.reject();
     });
-    EXPECT_EQ(AskRecordToOpen(main, RecordFolder()), QString());
+    EXPECT_EQ(AskRecordToOpen(main, RecordFolder(folder.Paths())), QString());
     EXPECT_EQ(look.Runs, 1);
     EXPECT_TRUE(Has(texts, "Hledat v:"));
     EXPECT_TRUE(Has(texts, "Zrušit"));

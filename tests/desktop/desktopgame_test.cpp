@@ -195,7 +195,7 @@ TEST_F(DesktopGameTest, AHandPlayedByClicksEndsInTheBillAndItsHistory) {
     const std::size_t rule = bill.find("\n-------------------------------------\n");
     ASSERT_NE(rule, std::string::npos) << bill;
     const std::string result = bill.substr(rule + 39);
-    const double moved = GameSetting.Credits[HumanCompass] - DefaultCredits[HumanCompass];
+    const double moved = form->Context().Setting.Credits[HumanCompass] - DefaultCredits[HumanCompass];
     const std::string said = moved >= 0 ? "Získal jsi " : "Přišel jsi o ";
     ASSERT_EQ(result.substr(0, said.size()), said) << bill;
     EXPECT_NEAR(std::stod(result.substr(said.size())), std::abs(moved), 1e-9) << bill;
@@ -407,12 +407,12 @@ TEST_F(DesktopGameTest, ATalonHalfChosenWhenTheDemoStartsIsFinishedByThePerson) 
 
     // The demo's next look is far off when the person lays the talon, so the
     // game question that follows comes before it.
-    GameSetting.Delays.Card = 3000;
+    form->Context().Setting.Delays.Card = 3000;
     LetTheDemoLook();
     const TCardNo second = talonCard(first);
     click(second);
     press();
-    GameSetting.Delays.Card = 0;
+    form->Context().Setting.Delays.Card = 0;
     // The game question that follows the talon is already the demo's.
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Billed(); }, WaitMs))
         << "state " << Game().StateName();

@@ -85,19 +85,13 @@ QRgb ModelPixel(const TFrame& frame, int x, int y) {
     return ToQColor(frame.BackColor).rgb();
 }
 
-TProgramFolder::TProgramFolder() {
+TProgramPaths TProgramFolder::Paths() const {
     TProgramPaths paths;
     paths.BuildTree = true;
     paths.DataDirs = {dir_.Path()};
     paths.ConfigDir = dir_.Path();
     paths.WritableDir = dir_.Path();
-    SetProgramPaths(paths);
-    GameSetting = TGameSetting{};
-    GameStats = TGameStats{};
-}
-
-TProgramFolder::~TProgramFolder() {
-    MoneyLog.SetActive(false);
+    return paths;
 }
 
 void WriteWave(const std::filesystem::path& file) {

@@ -109,12 +109,11 @@ QRgb ModelPixel(const TFrame& frame, int x, int y);
 void WriteTablePictures(const std::filesystem::path& dir, int scale = 1);
 
 // A program folder of its own in a temporary directory: data, settings and
-// writable files all there; settings and statistics start from the defaults.
+// writable files all there, as Paths names them for a game's context.
 class TProgramFolder {
   public:
-    TProgramFolder();
-    ~TProgramFolder();
     const std::filesystem::path& Path() const { return dir_.Path(); }
+    TProgramPaths Paths() const;
 
   private:
     TTempDir dir_;

@@ -47,6 +47,7 @@ GameWindowTest::~GameWindowTest() {
 
 void GameWindowTest::Start(std::uint64_t seed) {
     TDesktopParts parts;
+    parts.Paths = folder.Paths();
     parts.Activity = std::make_unique<TFakeActivity>(true);
     parts.Sound = std::make_unique<TFakeSoundOutput>();
     parts.MakeGame = [this, seed](TMainForm& window) {

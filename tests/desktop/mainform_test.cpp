@@ -54,6 +54,7 @@ class MainFormTest : public testing::Test {
   protected:
     std::unique_ptr<TMainForm> Make(bool soundDevice = true) {
         TDesktopParts parts;
+        parts.Paths = folder.Paths();
         parts.Activity = std::make_unique<TFakeActivity>(false);
         auto sound = std::make_unique<test::TFakeSoundOutput>();
         sound_ = sound.get();
@@ -247,7 +248,7 @@ TEST_F(MainFormTest, BrokenSettingsAreSavedOnceConfirmedInOptions) {
         EXPECT_EQ(saved.find("abc"), std::string::npos) << saved;
         // The next start reads it without a word.
         auto next = Started();
-        EXPECT_EQ(GameSetting.Names[3], "Honza");
+        EXPECT_EQ(next->Context().Setting.Names[3], "Honza");
     }
 }
 
@@ -274,11 +275,10 @@ TEST_F(MainFormTest, SoundSwitchedOffStaysOffAfterARestart) {
         EXPECT_TRUE(form->Waves().Enabled());
         form->Menu().MniSettingsSound->trigger();
         EXPECT_FALSE(form->Waves().Enabled());
-        EXPECT_FALSE(GameSetting.SoundEnabled);
+        EXPECT_FALSE(form->Context().Setting.SoundEnabled);
         form->Menu().MniGameEnd->trigger();
         EXPECT_FALSE(form->isVisible());
     }
-    GameSetting = TGameSetting{};
     auto form = Started();
     EXPECT_FALSE(form->Menu().MniSettingsSound->isChecked());
     EXPECT_FALSE(form->Waves().Enabled());

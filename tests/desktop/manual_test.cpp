@@ -152,14 +152,14 @@ TEST_F(ManualTest, ThePriceTableShowsTheDefaultPrices) {
     ASSERT_EQ(manual.Error, "");
     // The defaults as the settings file holds them, by key.
     TIniFile ini;
-    WriteSettings(ini, TGameSetting{});
+    WriteSettings(ini, TGameSetting{}, '.');
     std::map<std::string, double> prices;
     bool inMoney = false;
     for (const std::string& line : ini.Lines()) {
         if (!line.empty() && line.front() == '[') inMoney = line == "[Money]";
         const auto equals = line.find('=');
         if (inMoney && equals != std::string::npos) {
-            prices[line.substr(0, equals)] = StrToFloatTolerant(line.substr(equals + 1));
+            prices[line.substr(0, equals)] = StrToFloatTolerant(line.substr(equals + 1), '.');
         }
     }
     ASSERT_TRUE(prices.count("PriceBasis"));

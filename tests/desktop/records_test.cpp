@@ -169,8 +169,8 @@ TEST_F(RecordsTest, ASavedDealOpensAgainAsItWasDealt) {
     ASSERT_EQ(hatterHand.size(), 12u);
 
     // The records' folder does not exist yet: saving makes it.
-    const fs::path saved = HistoryDir() / "deal.sav";
-    SaveFromHistory(Q(HistoryDir() / "deal"));
+    const fs::path saved = HistoryDir(folder.Paths()) / "deal.sav";
+    SaveFromHistory(Q(HistoryDir(folder.Paths()) / "deal"));
     EXPECT_EQ(FileText(saved), Game().DealRecord());
 
     // Another deal comes between, so that the saved one has to be dealt anew.
@@ -260,7 +260,7 @@ TEST_F(RecordsTest, CancellingEitherDialogChangesNothing) {
     SaveFromHistory(QString());
     fs::current_path(current);
     // Opening either dialog made the records' folder, and only that.
-    files.insert(HistoryDir().filename().string());
+    files.insert(HistoryDir(folder.Paths()).filename().string());
     EXPECT_EQ(openFolders.size(), 1u);
     EXPECT_EQ(saveFolders.size(), 1u);
     EXPECT_TRUE(AtRest());
@@ -285,7 +285,7 @@ TEST_F(RecordsTest, AnUnwritableTargetIsShownAndNothingIsWritten) {
          "Nelze zapsat soubor '" + (folder.Path() / "taken.sav").string() + "'."},
     };
     // The save dialog makes the records' folder when it opens.
-    fs::create_directories(HistoryDir());
+    fs::create_directories(HistoryDir(folder.Paths()));
     const auto files = FileNames(folder.Path());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Given.string());
@@ -304,25 +304,25 @@ TEST_F(RecordsTest, TheDialogsStartInTheRecordsFolderMadeWhenMissing) {
     ASSERT_NO_FATAL_FAILURE(StartAndDeal());
     for (const bool saveFirst : {true, false}) {
         SCOPED_TRACE(saveFirst ? "Uložit first" : "Otevřít... first");
-        fs::remove_all(HistoryDir());
+        fs::remove_all(HistoryDir(folder.Paths()));
         if (saveFirst) {
             SaveFromHistory(QString());
-            EXPECT_TRUE(fs::is_directory(HistoryDir()));
+            EXPECT_TRUE(fs::is_directory(HistoryDir(folder.Paths())));
             Open(QString());
         } else {
             Open(QString());
-            EXPECT_TRUE(fs::is_directory(HistoryDir()));
+            EXPECT_TRUE(fs::is_directory(HistoryDir(folder.Paths())));
             SaveFromHistory(QString());
         }
     }
-    const std::vector<std::string> records(2, HistoryDir().string());
+    const std::vector<std::string> records(2, HistoryDir(folder.Paths()).string());
     EXPECT_EQ(openFolders, records);
     EXPECT_EQ(saveFolders, records);
 
     // Where the folder cannot be made, the nearest folder above it that is
     // there.
-    fs::remove_all(HistoryDir());
-    std::ofstream(HistoryDir()) << "a file in the way";
+    fs::remove_all(HistoryDir(folder.Paths()));
+    std::ofstream(HistoryDir(folder.Paths())) << "a file in the way";
     Open(QString());
     SaveFromHistory(QString());
     EXPECT_EQ(openFolders.back(), folder.Path().string());
@@ -362,19 +362,19 @@ TEST_F(RecordsTest, TheBackPicturesFolderDoesNotTakeOverTheRecordDialogs) {
         }
         EXPECT_EQ(look.Runs, 1);
     }
-    EXPECT_EQ(folders, std::vector<std::string>(2, HistoryDir().string()));
+    EXPECT_EQ(folders, std::vector<std::string>(2, HistoryDir(folder.Paths()).string()));
 }
 
 // The program's own dialogs, as a person answers them.
 TEST_F(RecordsTest, TheFileDialogsOfferRecordsInTheirFolder) {
-    fs::create_directory(HistoryDir());
-    std::ofstream(HistoryDir() / "other.sav", std::ios::binary) << OtherDeal;
+    fs::create_directory(HistoryDir(folder.Paths()));
+    std::ofstream(HistoryDir(folder.Paths()) / "other.sav", std::ios::binary) << OtherDeal;
     ASSERT_NO_FATAL_FAILURE(StartAndDeal());
     const std::string record = Game().DealRecord();
 
-    auto expectDialog = [](QFileDialog& dialog, QFileDialog::AcceptMode mode) {
+    auto expectDialog = [this](QFileDialog& dialog, QFileDialog::AcceptMode mode) {
         EXPECT_EQ(dialog.acceptMode(), mode);
-        EXPECT_EQ(Str(dialog.directory().absolutePath()), HistoryDir().string());
+        EXPECT_EQ(Str(dialog.directory().absolutePath()), HistoryDir(folder.Paths()).string());
         EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Zolvar (*.sav)")});
     };
     {
@@ -385,13 +385,13 @@ TEST_F(RecordsTest, TheFileDialogsOfferRecordsInTheirFolder) {
         });
         PressSave();
         EXPECT_EQ(answer.Runs, 1);
-        EXPECT_EQ(FileText(HistoryDir() / "mine.sav"), record);
+        EXPECT_EQ(FileText(HistoryDir(folder.Paths()) / "mine.sav"), record);
     }
     {
         test::TOnModal<QFileDialog> answer([&](QFileDialog& dialog) {
             expectDialog(dialog, QFileDialog::AcceptOpen);
             EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
-            dialog.selectFile(Q(HistoryDir() / "other.sav"));
+            dialog.selectFile(Q(HistoryDir(folder.Paths()) / "other.sav"));
             static_cast<QDialog&>(dialog).accept();  // QFileDialog's own checks run
         });
         form->Menu().MniGameOpen->trigger();
@@ -412,6 +412,7 @@ TEST_F(RecordsTest, TheFileDialogsOfferRecordsInTheirFolder) {
 TEST_F(RecordsTest, AfterAFailedStartOpeningIsRefusedAsNew) {
     fs::remove_all(folder.Path() / "images");
     TDesktopParts parts;
+    parts.Paths = folder.Paths();
     parts.Activity = std::make_unique<test::TFakeActivity>(true);
     parts.Sound = std::make_unique<test::TFakeSoundOutput>();
     parts.MakeGame = [](TMainForm&) { return std::make_unique<test::TFakeCommands>(); };

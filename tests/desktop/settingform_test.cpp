@@ -22,7 +22,7 @@
 #include "desktopsupport.h"
 #include "gamewindow.h"
 #include "settings/numbers.h"
-#include "support/separator.h"
+#include "game/gamecontext.h"
 #include "table/table.h"
 #include "table/tablefakes.h"
 
@@ -50,7 +50,6 @@ void Enter(QLineEdit* edit, const char* text) {
     emit edit->editingFinished();
 }
 
-using test::TSeparator;
 
 // The real pictures, with the files asked for.
 class TRecordingLoader : public TPictureLoader {
@@ -77,13 +76,18 @@ void WriteBack(const std::filesystem::path& file, QColor color) {
 
 class SettingFormTest : public testing::Test {
   protected:
-    SettingFormTest() : table(GameSetting), form(main, active, GameSetting) {
+    // A game whose money is shown with the separator.
+    explicit SettingFormTest(char separator = '.')
+        : context(folder.Paths(), separator),
+          GameSetting(context.Setting),
+          table(GameSetting, context.Random, context.Separator),
+          form(main, active, context) {
         test::WriteTablePictures(folder.Path());
         WriteBack(folder.Path() / "images/other.bmp", Qt::blue);
         auto recording = std::make_unique<TRecordingLoader>();
         loader = recording.get();
         table.DXMachine.AttachLoader(std::move(recording));
-        EXPECT_TRUE(LoadTablePictures(table.DXMachine, GameSetting.Appearance));
+        EXPECT_TRUE(LoadTablePictures(table.DXMachine, context.Paths, GameSetting.Appearance));
         loader->Files.clear();
         form.AttachTable(&table);
     }
@@ -98,11 +102,18 @@ class SettingFormTest : public testing::Test {
     std::string Path(const char* name) const { return (folder.Path() / name).string(); }
 
     test::TProgramFolder folder;
+    TGameContext context;
+    TGameSetting& GameSetting;
     QWidget main;
     TActiveDialog active;
     TTable table;
     TSettingForm form;
     TRecordingLoader* loader = nullptr;
+};
+
+class CommaSettingFormTest : public SettingFormTest {
+  protected:
+    CommaSettingFormTest() : SettingFormTest(',') {}
 };
 
 TEST_F(SettingFormTest, PagesGroupsAndCaptions) {
@@ -160,8 +171,7 @@ TEST_F(SettingFormTest, PagesGroupsAndCaptions) {
     EXPECT_EQ(form.Players().EditName2->maxLength(), 20);
 }
 
-TEST_F(SettingFormTest, OpeningShowsTheSettingsInForce) {
-    TSeparator comma(',');
+TEST_F(CommaSettingFormTest, OpeningShowsTheSettingsInForce) {
     TGameSetting& s = GameSetting;
     s.Names = {"", "Jan", "Eva", "Petr"};
     s.Credits = {0, 987.123456789, -12.5, 0.1 + 0.2};
@@ -237,20 +247,27 @@ TEST_F(SettingFormTest, CancelAndReopeningDropTheEdits) {
     EXPECT_TRUE(form.Other().RadioSortAsc->isChecked());
 }
 
-TEST_F(SettingFormTest, MoneyTakesEitherSeparator) {
-    for (const char separator : {'.', ','}) {
-        TSeparator program(separator);
-        for (const char* typed : {"12,5", "12.5", " 12.5 "}) {
-            SCOPED_TRACE(std::string(1, separator) + " " + typed);
-            Open();
-            Enter(form.Players().EditCredit2, typed);
-            Enter(form.Rules().EditPrice1, typed);
-            EXPECT_EQ(form.Edited().Credits[2], 12.5);
-            EXPECT_EQ(form.Edited().PriceBasis, 12.5);
-            EXPECT_EQ(Str(form.Players().EditCredit2->text()), FloatToText(12.5, separator));
-            form.hide();
-        }
+// Under either separator of the game.
+void MoneyTakesEitherSeparator(TSettingForm& form, char separator) {
+    for (const char* typed : {"12,5", "12.5", " 12.5 "}) {
+        SCOPED_TRACE(std::string(1, separator) + " " + typed);
+        form.show();
+        QCoreApplication::processEvents();
+        Enter(form.Players().EditCredit2, typed);
+        Enter(form.Rules().EditPrice1, typed);
+        EXPECT_EQ(form.Edited().Credits[2], 12.5);
+        EXPECT_EQ(form.Edited().PriceBasis, 12.5);
+        EXPECT_EQ(Str(form.Players().EditCredit2->text()), FloatToText(12.5, separator));
+        form.hide();
     }
+}
+
+TEST_F(SettingFormTest, MoneyTakesEitherSeparator) {
+    MoneyTakesEitherSeparator(form, '.');
+}
+
+TEST_F(CommaSettingFormTest, MoneyTakesEitherSeparator) {
+    MoneyTakesEitherSeparator(form, ',');
 }
 
 TEST_F(SettingFormTest, AWrongNumberShowsItsMessageAndRevertsTheField) {
@@ -611,7 +628,7 @@ TEST_F(SettingFormTest, OKWithABackOrPackThatFailsToLoad) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Pattern);
         GameSetting = TGameSetting{};
-        ASSERT_TRUE(LoadTablePictures(table.DXMachine, GameSetting.Appearance));
+        ASSERT_TRUE(LoadTablePictures(table.DXMachine, context.Paths, GameSetting.Appearance));
         loader->Files.clear();
         const TPictureSheet* faces = table.DXMachine.Pictures(pkFace);
         const TPictureSheet* back = table.DXMachine.Pictures(pkBack);
@@ -670,6 +687,7 @@ TEST(SettingFormMenu, OptionsShowsTheDialogWhileActiveDialogIs4) {
     test::TProgramFolder folder;
     test::WriteTablePictures(folder.Path());
     TDesktopParts parts;
+    parts.Paths = folder.Paths();
     parts.Activity = std::make_unique<test::TFakeActivity>(false);
     parts.Sound = std::make_unique<test::TFakeSoundOutput>();
     TMainForm form(std::move(parts));
@@ -690,7 +708,7 @@ TEST(SettingFormMenu, OptionsShowsTheDialogWhileActiveDialogIs4) {
     EXPECT_EQ(named, adSettings);
     EXPECT_TRUE(refocused);
     EXPECT_EQ(form.ActiveDialog(), adNone);
-    EXPECT_EQ(GameSetting.Names[3], "Honza");
+    EXPECT_EQ(form.Context().Setting.Names[3], "Honza");
     EXPECT_EQ(form.Table()->TrickBox3.Caption(), "Honza [1000.00]");
     form.close();
 }

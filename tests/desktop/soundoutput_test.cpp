@@ -18,7 +18,8 @@ TEST(SoundOutputTest, TakesWaveFilesOnly) {
 
     TQtSoundOutput output(false);
     EXPECT_TRUE(output.Silent());
-    TWaves waves(&output);
+    TRandom random;
+    TWaves waves(&output, random);
     waves.LoadDir(dir.Path());
     EXPECT_EQ(waves.Names(), (std::vector<std::string>{"KARTA2", "KARTA1"}));
     EXPECT_FALSE(output.Load("X", dir.Path() / "missing.wav"));

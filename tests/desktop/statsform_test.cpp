@@ -13,7 +13,7 @@
 #include "desktop/mainform.h"
 #include "desktopsupport.h"
 #include "settings/numbers.h"
-#include "support/separator.h"
+#include "game/gamecontext.h"
 #include "table/tablefakes.h"
 
 namespace zolvar {
@@ -25,7 +25,6 @@ std::string Str(const QString& text) {
     return text.toStdString();
 }
 
-using test::TSeparator;
 
 // The rows of a grid, cells joined by "|".
 std::vector<std::string> Rows(const QTableWidget& grid) {
@@ -85,25 +84,35 @@ TSeen ShowAndLook(TStatsForm& form, TShow show) {
 
 class StatsFormTest : public testing::Test {
   protected:
-    StatsFormTest() : form(main) {
+    StatsFormTest() {
         main.setGeometry(100, 50, 800, 562);
-        TPlayerStats& human = GameStats[1];
+        Make(',');
+        TPlayerStats& human = context->Stats[1];
         human.Attack[gmGame] = {3, 1};
         human.Attack[gmBetl] = {0, 2};
         human.Defence[gm7] = {1, 0};
         human.Defence[gmDurch] = {0, 1};
         human.Finance[gmGame] = {2.40, 3.10};
         human.Finance[gm100] = {1.25, 0};
-        GameStats[2].Defence[gmGame] = {0, 4};
-        GameStats[3].Attack[gm107] = {1, 1};
-        GameStats[3].Finance[gmDurch] = {0, 12.80};
-        filled = GameStats;
+        context->Stats[2].Defence[gmGame] = {0, 4};
+        context->Stats[3].Attack[gm107] = {1, 1};
+        context->Stats[3].Finance[gmDurch] = {0, 12.80};
+        filled = context->Stats;
     }
 
-    test::TProgramFolder folder;  // default names, statistics all zero
+    // A game whose texts use the separator, with the statistics filled.
+    void Make(char separator) {
+        form.reset();
+        context = std::make_unique<TGameContext>(folder.Paths(), separator);
+        context->Stats = filled;
+        form = std::make_unique<TStatsForm>(main, *context);
+    }
+
+    test::TProgramFolder folder;  // default names
     QWidget main;
-    TStatsForm form;
-    TGameStats filled;
+    TGameStats filled{};
+    std::unique_ptr<TGameContext> context;
+    std::unique_ptr<TStatsForm> form;
 };
 
 TEST_F(StatsFormTest, EachViewShowsItsFiguresAndTotals) {
@@ -150,11 +159,11 @@ TEST_F(StatsFormTest, EachViewShowsItsFiguresAndTotals) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "seat " << c.Seat << " separator " << c.Separator);
-        TSeparator separator(c.Separator);
-        const TSeen seen = ShowAndLook(form, c.Show);
+        Make(c.Separator);
+        const TSeen seen = ShowAndLook(*form, c.Show);
         EXPECT_EQ(seen.Grids[static_cast<std::size_t>(c.Seat)], c.Rows) << seen.Caption;
     }
-    EXPECT_EQ(GameStats, filled);
+    EXPECT_EQ(context->Stats, filled);
 }
 
 TEST_F(StatsFormTest, CaptionNoteAndViewFollowTheCommand) {
@@ -172,20 +181,20 @@ TEST_F(StatsFormTest, CaptionNoteAndViewFollowTheCommand) {
         {&TStatsForm::ShowAttack, svAttack, "Statistika - útok", "Výsledky her volených hráčem"},
     };
     for (const TCase& c : cases) {
-        const TSeen seen = ShowAndLook(form, c.Show);
+        const TSeen seen = ShowAndLook(*form, c.Show);
         EXPECT_EQ(seen.View, c.View);
         EXPECT_EQ(seen.Caption, c.Caption);
         EXPECT_EQ(seen.Note, c.Note);
-        EXPECT_EQ(form.View(), c.View);  // remembered after closing
+        EXPECT_EQ(form->View(), c.View);  // remembered after closing
     }
 }
 
 TEST_F(StatsFormTest, GridsLayoutAndHeaders) {
-    form.show();
+    form->show();
     QCoreApplication::processEvents();
     for (int seat = 1; seat <= 3; ++seat) {
         SCOPED_TRACE(seat);
-        const QTableWidget& grid = *form.Grid(seat);
+        const QTableWidget& grid = *form->Grid(seat);
         ASSERT_EQ(grid.columnCount(), 8);
         ASSERT_EQ(grid.rowCount(), 4);
         const std::vector<std::string> rows = Rows(grid);
@@ -206,18 +215,18 @@ TEST_F(StatsFormTest, GridsLayoutAndHeaders) {
         EXPECT_TRUE(grid.verticalHeader()->isHidden());
         EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
         // The seat's name stands above its grid.
-        const QLabel& label = *form.Label(seat);
+        const QLabel& label = *form->Label(seat);
         EXPECT_LE(label.geometry().bottom(), grid.geometry().top());
         EXPECT_LT(label.geometry().top(), grid.geometry().top());
         if (seat > 1) {
-            EXPECT_GT(label.geometry().top(), form.Grid(seat - 1)->geometry().bottom());
+            EXPECT_GT(label.geometry().top(), form->Grid(seat - 1)->geometry().bottom());
         }
     }
-    EXPECT_EQ(Str(form.BtnNull()->text()), "Vynulovat");
-    EXPECT_EQ(Str(form.BtnOK()->text()), "OK");
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(Str(form->BtnNull()->text()), "Vynulovat");
+    EXPECT_EQ(Str(form->BtnOK()->text()), "OK");
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
 TEST_F(StatsFormTest, ShownCentredOnTheMainWindow) {
@@ -227,7 +236,7 @@ TEST_F(StatsFormTest, ShownCentredOnTheMainWindow) {
         offset = window.frameGeometry().center() - main.frameGeometry().center();
         window.BtnOK()->click();
     });
-    form.ShowMoney();
+    form->ShowMoney();
     // Within the rounding of the two centres and the frame added on showing.
     EXPECT_LE(std::abs(offset.x()), 2);
     EXPECT_LE(std::abs(offset.y()), 2);
@@ -236,8 +245,8 @@ TEST_F(StatsFormTest, ShownCentredOnTheMainWindow) {
 TEST_F(StatsFormTest, ResetAsksAndClearsEveryFigureOnlyOnYes) {
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
-        GameStats = filled;
-        TSeparator separator(',');
+        context->Stats = filled;
+        Make(',');
         std::string caption, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         std::vector<std::string> afterAnswer;
@@ -251,13 +260,13 @@ TEST_F(StatsFormTest, ResetAsksAndClearsEveryFigureOnlyOnYes) {
             });
             // Changed behind the window: the tables are filled again after
             // either answer.
-            GameStats[1].Finance[gmGame].Wins = 3.00;
+            context->Stats[1].Finance[gmGame].Wins = 3.00;
             window.BtnNull()->click();
             EXPECT_EQ(answer.Runs, 1);
             afterAnswer = FigureRows(*window.Grid(1));
             window.BtnOK()->click();
         });
-        form.ShowMoney();
+        form->ShowMoney();
         EXPECT_EQ(caption, "Vynulovat?");
         EXPECT_EQ(text, "Opravdu chcete vynulovat statistiku?");
         EXPECT_EQ(icon, QMessageBox::Question);
@@ -265,14 +274,14 @@ TEST_F(StatsFormTest, ResetAsksAndClearsEveryFigureOnlyOnYes) {
         if (!yes) {
             TGameStats expected = filled;
             expected[1].Finance[gmGame].Wins = 3.00;
-            EXPECT_EQ(GameStats, expected);
+            EXPECT_EQ(context->Stats, expected);
             EXPECT_EQ(afterAnswer,
                       (std::vector<std::string>{"Výhry|3,00|0,00|1,25|0,00|0,00|0,00|4,25",
                                                 "Prohry|3,10|0,00|0,00|0,00|0,00|0,00|3,10",
                                                 "Celkem|-0,10|0,00|1,25|0,00|0,00|0,00|1,15"}));
             continue;
         }
-        EXPECT_EQ(GameStats, TGameStats{});
+        EXPECT_EQ(context->Stats, TGameStats{});
         const std::vector<std::string> zeros = {"Výhry|0|0|0|0|0|0|0", "Prohry|0|0|0|0|0|0|0",
                                                 "Celkem|0|0|0|0|0|0|0"};
         const std::vector<std::string> moneyZeros = {"Výhry|0,00|0,00|0,00|0,00|0,00|0,00|0,00",
@@ -281,7 +290,7 @@ TEST_F(StatsFormTest, ResetAsksAndClearsEveryFigureOnlyOnYes) {
         EXPECT_EQ(afterAnswer, moneyZeros);
         for (const TShow show :
              {&TStatsForm::ShowAttack, &TStatsForm::ShowDefence, &TStatsForm::ShowMoney}) {
-            const TSeen seen = ShowAndLook(form, show);
+            const TSeen seen = ShowAndLook(*form, show);
             for (int seat = 1; seat <= 3; ++seat) {
                 EXPECT_EQ(seen.Grids[static_cast<std::size_t>(seat)],
                           seen.View == svMoney ? moneyZeros : zeros)
@@ -294,16 +303,17 @@ TEST_F(StatsFormTest, ResetAsksAndClearsEveryFigureOnlyOnYes) {
 }
 
 TEST_F(StatsFormTest, LabelsTakeTheNamesOfTheNextShowing) {
-    const TSeen before = ShowAndLook(form, &TStatsForm::ShowAttack);
+    const TSeen before = ShowAndLook(*form, &TStatsForm::ShowAttack);
     EXPECT_EQ(before.Labels, (std::array<std::string, 4>{"", "Vojta", "Pepa", "Karel"}));
-    GameSetting.Names[2] = "Čeněk";
-    const TSeen after = ShowAndLook(form, &TStatsForm::ShowDefence);
+    context->Setting.Names[2] = "Čeněk";
+    const TSeen after = ShowAndLook(*form, &TStatsForm::ShowDefence);
     EXPECT_EQ(after.Labels, (std::array<std::string, 4>{"", "Vojta", "Čeněk", "Karel"}));
 }
 
 TEST(StatsMenu, EachCommandOpensItsViewAndOnlyAttackNamesTheWindow) {
     test::TProgramFolder folder;
     TDesktopParts parts;
+    parts.Paths = folder.Paths();
     parts.Activity = std::make_unique<test::TFakeActivity>(false);
     parts.Sound = std::make_unique<test::TFakeSoundOutput>();
     TMainForm mainForm(std::move(parts));

@@ -60,6 +60,7 @@ class StopSignalsFormTest : public testing::Test {
     StopSignalsFormTest() {
         test::WriteTablePictures(folder.Path());
         TDesktopParts parts;
+        parts.Paths = folder.Paths();
         parts.Activity = std::make_unique<test::TFakeActivity>(false);
         parts.Sound = std::make_unique<test::TFakeSoundOutput>();
         form = std::make_unique<TMainForm>(std::move(parts));
@@ -81,12 +82,12 @@ class StopSignalsFormTest : public testing::Test {
 };
 
 TEST_F(StopSignalsFormTest, ASignalClosesTheWindowAsKonecDoesSavingSettingsAndStatistics) {
-    GameSetting.Names[1] = "Signál";
+    form->Context().Setting.Names[1] = "Signál";
     std::raise(SIGTERM);
     EXPECT_TRUE(ProcessUntil([&] { return !form->isVisible(); }));
     EXPECT_TRUE(Saved());
     TGameSetting read;
-    LoadSettings(read, folder.Path() / "zolvar.ini");
+    LoadSettings(read, folder.Path() / "zolvar.ini", '.');
     EXPECT_EQ(read.Names[1], "Signál");
 }
 
