@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/error.h"
+#include "sim/simrun.h"
 #include "sim/simulator.h"
 
 namespace zolvar {
@@ -17,15 +18,16 @@ std::string CantWrite(const std::string& file) {
     return "Nelze zapsat soubor '" + file + "'.";
 }
 
-void Summary(const THandLog& log, double seconds, std::ostream& err) {
+void Summary(const TSimRunResult& run, double seconds, std::ostream& err) {
     char speed[32];
-    std::snprintf(speed, sizeof speed, "%.1f", seconds > 0 ? log.Hands() / seconds : 0.0);
-    err << "Odehráno her: " << log.Hands() << "\n"
+    std::snprintf(speed, sizeof speed, "%.1f", seconds > 0 ? run.Hands / seconds : 0.0);
+    err << "Odehráno her: " << run.Hands << "\n"
         << "Her za sekundu: " << speed << "\n"
+        << "Vláken: " << run.Jobs << "\n"
         << "Konce:";
     for (const TEndKind end : {ekNormal, ekCaught, ekSkipped, ekLaidDown}) {
         err << (end == ekNormal ? " " : ", ") << EndKindName(end) << " "
-            << log.Ends()[static_cast<std::size_t>(end)];
+            << run.Ends[static_cast<std::size_t>(end)];
     }
     err << "\n";
 }
@@ -34,14 +36,14 @@ void Summary(const THandLog& log, double seconds, std::ostream& err) {
 
 int SimMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     TSimOptions options;
-    std::unique_ptr<TSimulator> simulator;
     try {
         options = ParseSimOptions(args);
         if (options.Help) {
             out << SimUsage();
             return 0;
         }
-        simulator = std::make_unique<TSimulator>(options);
+        // A deal that cannot be read is refused before anything is written.
+        TSimulator check(options);
     } catch (const EZolvarError& e) {
         err << e.what() << "\n";
         return 2;
@@ -66,8 +68,9 @@ int SimMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::ostream& log = options.Out.empty() ? out : file;
 
     const auto start = std::chrono::steady_clock::now();
+    TSimRunResult run;
     try {
-        for (int hand = 0; hand < options.Hands; ++hand) log << simulator->PlayHand() << '\n';
+        run = RunChains(options, [&log](const std::string& line) { log << line << '\n'; });
     } catch (const EZolvarError& e) {
         err << e.what() << "\n";
         if (file.is_open()) {
@@ -93,7 +96,7 @@ int SimMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     } else {
         log.flush();
     }
-    Summary(simulator->Log(), seconds, err);
+    Summary(run, seconds, err);
     return 0;
 }
 

@@ -18,7 +18,19 @@ bool ParseUnsigned(const std::string& text, std::uint64_t& value) {
     return error == std::errc() && rest == end;
 }
 
+constexpr std::uint64_t MaxJobs = 256;
+
 }  // namespace
+
+std::uint64_t ChainSeed(std::uint64_t seed, int chain) {
+    if (chain == 0) return seed;
+    // SplitMix64 of the seed and the index: nearby seeds and indexes give
+    // unrelated generators.
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(chain);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
 
 const char* SimUsage() {
     return "Použití: zolvar-sim [volby]\n"
@@ -30,6 +42,10 @@ const char* SimUsage() {
            "  --deal SOUBOR    hrát rozdání ze záznamu hry (.sav), v každé hře znovu\n"
            "  --deterministic  hráči volí karty bez náhody (míchání zůstává náhodné)\n"
            "  --out SOUBOR     výstup do souboru místo na standardní výstup\n"
+           "  --jobs N         počet vláken (výchozí: jedno na každé jádro); výstup na něm\n"
+           "                   nezávisí\n"
+           "  --chain N        her v jednom řetězci (výchozí 1000): každý řetězec začíná\n"
+           "                   novým balíčkem a semínkem odvozeným od --seed\n"
            "  --help           vypíše tuto nápovědu\n";
 }
 
@@ -45,8 +61,8 @@ TSimOptions ParseSimOptions(const std::vector<std::string>& args) {
             name.resize(eq);
             hasValue = true;
         }
-        const bool takesValue =
-            name == "--hands" || name == "--seed" || name == "--deal" || name == "--out";
+        const bool takesValue = name == "--hands" || name == "--seed" || name == "--deal" ||
+                                name == "--out" || name == "--jobs" || name == "--chain";
         const bool isFlag = name == "--deterministic" || name == "--help";
         if (!takesValue && !isFlag) {
             if (name.rfind("-", 0) == 0) {
@@ -75,6 +91,20 @@ TSimOptions ParseSimOptions(const std::vector<std::string>& args) {
                                    "'.");
             }
             options.Hands = static_cast<int>(number);
+        } else if (name == "--jobs") {
+            if (!ParseUnsigned(value, number) || number < 1 || number > MaxJobs) {
+                throw EZolvarError("Počet vláken (--jobs) musí být celé číslo od 1 do " +
+                                   std::to_string(MaxJobs) + ": '" + value + "'.");
+            }
+            options.Jobs = static_cast<int>(number);
+        } else if (name == "--chain") {
+            if (!ParseUnsigned(value, number) || number < 1 ||
+                number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+                throw EZolvarError("Délka řetězce (--chain) musí být celé číslo od 1 do " +
+                                   std::to_string(std::numeric_limits<int>::max()) + ": '" + value +
+                                   "'.");
+            }
+            options.Chain = static_cast<int>(number);
         } else if (name == "--seed") {
             if (!ParseUnsigned(value, number)) {
                 throw EZolvarError("Semínko (--seed) musí být celé nezáporné číslo: '" + value +

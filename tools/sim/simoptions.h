@@ -13,7 +13,17 @@ struct TSimOptions {
     bool Deterministic = false;
     std::string Out;  // empty: standard output
     bool Help = false;
+    // Worker threads; 0: one per core.
+    int Jobs = 0;
+    // Hands in one chain: each chain starts from a fresh pack and generator,
+    // seeded from Seed and its index, so that chains run on any thread and
+    // the output does not depend on Jobs.
+    int Chain = 1000;
 };
+
+// The seed of chain k of a run: the run's own for the first chain, so that a
+// run of one chain plays as it always did.
+std::uint64_t ChainSeed(std::uint64_t seed, int chain);
 
 // The command line without the program's name. A bad argument throws
 // EZolvarError with a Czech message.

@@ -21,7 +21,9 @@ TGameSetting TSimulator::SimSetting() {
     return setting;
 }
 
-TSimulator::TSimulator(const TSimOptions& options)
+TSimulator::TSimulator(const TSimOptions& options) : TSimulator(options, SimSetting()) {}
+
+TSimulator::TSimulator(const TSimOptions& options, const TGameSetting& setting)
     : deal_(options.Deal),
       history_(context_.Setting.Names),
       table_(context_.Setting, context_.Random, context_.Separator),
@@ -33,7 +35,7 @@ TSimulator::TSimulator(const TSimOptions& options)
               return true;
           },
           context_.Random) {
-    context_.Setting = SimSetting();
+    context_.Setting = setting;
     if (!deal_.empty()) ReadRecord(deal_);
     context_.Random.Seed(options.Seed);
     context_.Random.SetDeterministicChoice(options.Deterministic);
@@ -49,6 +51,10 @@ TSimulator::TSimulator(const TSimOptions& options)
 TSimulator::~TSimulator() = default;
 
 std::string TSimulator::PlayHand() {
+    return PlayHandRecord().dump();
+}
+
+const THandLog::TJson& TSimulator::PlayHandRecord() {
     if (deal_.empty()) {
         game_->New();
     } else {
@@ -66,7 +72,7 @@ std::string TSimulator::PlayHand() {
     if (!log_.Billed()) {
         throw EZolvarError("Hra " + std::to_string(log_.Hands()) + " skončila bez vyúčtování.");
     }
-    return log_.Line();
+    return log_.Hand();
 }
 
 }  // namespace zolvar

@@ -22,6 +22,8 @@ class TSimulator {
     // Seeds the random source and sets the card choice's mode. A deal that
     // cannot be read throws EZolvarError before anything is played.
     explicit TSimulator(const TSimOptions& options);
+    // With settings of its own instead of the defaults.
+    TSimulator(const TSimOptions& options, const TGameSetting& setting);
     ~TSimulator();
     TSimulator(const TSimulator&) = delete;
     TSimulator& operator=(const TSimulator&) = delete;
@@ -30,10 +32,15 @@ class TSimulator {
     // log (without the line break). Throws EZolvarError when the hand stops
     // before its bill.
     std::string PlayHand();
+    // The same, as the hand log's object.
+    const THandLog::TJson& PlayHandRecord();
 
     const THandLog& Log() const { return log_; }
     const TGame& Game() const { return *game_; }
     const TGameSetting& Setting() const { return context_.Setting; }
+
+    // The defaults, with cards that arrive in one frame.
+    static TGameSetting SimSetting();
 
   private:
     // Every hand ends in "gsSleep"; the simulator starts the next.
@@ -42,7 +49,6 @@ class TSimulator {
         bool ShowBill(const TBillResult&) override { return false; }
     };
 
-    static TGameSetting SimSetting();
 
     std::string deal_;
     // No folders: nothing is read or written.
