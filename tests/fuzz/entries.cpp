@@ -52,32 +52,31 @@ std::string Shown(TGameSetting s) {
         *d = 0;
     }
     TIniFile ini;
-    WriteSettings(ini, s);
+    WriteSettings(ini, s, '.');
     return text + ini.Text();
 }
 
 std::string ShownPart(const TGameStats& stats, TStatsPart part) {
     TIniFile ini;
-    WriteStatsPart(ini, part, stats);
+    WriteStatsPart(ini, part, stats, '.');
     return ini.Text();
 }
 
 // A record written back from the ini must read again, and the same.
 std::string SettingsRoundTrip(const TIniFile& original, char separator) {
-    SetDecimalSeparator(separator);
     TGameSetting first;
     bool complete = true;
     try {
-        ReadSettings(original, first, "fuzz.ini");
+        ReadSettings(original, first, "fuzz.ini", separator);
     } catch (const EZolvarError& e) {
         if (auto m = CheckMessage(e); !m.empty()) return m;
         complete = false;
     }
     TIniFile written = original;
-    WriteSettings(written, first);
+    WriteSettings(written, first, separator);
     TGameSetting second;
     try {
-        ReadSettings(TIniFile::Parse(written.Text()), second, "fuzz.ini");
+        ReadSettings(TIniFile::Parse(written.Text()), second, "fuzz.ini", separator);
     } catch (const EZolvarError& e) {
         return std::string("written settings do not read: ") + e.what();
     }
@@ -85,18 +84,18 @@ std::string SettingsRoundTrip(const TIniFile& original, char separator) {
     return "";
 }
 
-std::string StatsRoundTrip(const TIniFile& original, TStatsPart part) {
+std::string StatsRoundTrip(const TIniFile& original, TStatsPart part, char separator) {
     TGameStats first{};
     try {
-        ReadStatsPart(original, part, first, "fuzz.ini");
+        ReadStatsPart(original, part, first, "fuzz.ini", separator);
     } catch (const EZolvarError& e) {
         return CheckMessage(e);
     }
     TIniFile written = original;
-    WriteStatsPart(written, part, first);
+    WriteStatsPart(written, part, first, separator);
     TGameStats second{};
     try {
-        ReadStatsPart(TIniFile::Parse(written.Text()), part, second, "fuzz.ini");
+        ReadStatsPart(TIniFile::Parse(written.Text()), part, second, "fuzz.ini", separator);
     } catch (const EZolvarError& e) {
         return std::string("written statistics do not read: ") + e.what();
     }
@@ -176,9 +175,8 @@ std::string IniReader(const std::uint8_t* data, std::size_t size) {
     const char separator = size % 2 == 0 ? '.' : ',';
     std::string problem = SettingsRoundTrip(ini, separator);
     for (int part = 0; part < StatsPartCount && problem.empty(); ++part) {
-        problem = StatsRoundTrip(ini, static_cast<TStatsPart>(part));
+        problem = StatsRoundTrip(ini, static_cast<TStatsPart>(part), separator);
     }
-    SetDecimalSeparator('.');
     return problem;
 }
 
