@@ -12,10 +12,9 @@ namespace zolvar {
 namespace {
 
 // What a brain reads before it is given a hand's situation: a plain game,
-// no doublings, no tricks.
+// no doublings.
 const TGameMode noMode{};
 const TGameFlek noFlek{};
-const TTricks noTricks{};
 
 }  // namespace
 
@@ -24,7 +23,7 @@ TBrain::TBrain(int seat, TRandom& random)
       LegalMoves(seat),
       Mode(&noMode),
       Flek(&noFlek),
-      Tricks(&noTricks),
+      Tricks(&noTricks_),
       Random(random) {}
 
 void TBrain::SetGame(const TGameMode& mode, int trumpSuit) {

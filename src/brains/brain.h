@@ -126,6 +126,9 @@ class TBrain {
     int TrickWinner(const TTrick& trick) const;
 
   private:
+    // What Tricks points to before a hand's situation is given: no tricks.
+    TTricks noTricks_;
+
     // The extreme card of a suit among those that pass the filter.
     template <typename Pred>
     TCardNo Strongest(int suit, Pred pred) const;

@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <functional>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 #include "common/error.h"
 
@@ -33,12 +34,13 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
-// A name no other writer uses: hidden, beside the target, with the process id
-// and a counter.
-std::filesystem::path TemporaryName(const std::filesystem::path& file) {
-    static std::atomic<unsigned> counter{0};
+// A name no other writer uses: hidden, beside the target, with the process
+// id, the thread and the attempt (the file is created exclusively, so a name
+// taken by now only costs another attempt).
+std::filesystem::path TemporaryName(const std::filesystem::path& file, int attempt) {
+    const std::size_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id());
     const std::string name = "." + file.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                             "-" + std::to_string(counter++);
+                             "-" + std::to_string(thread % 1000000) + "-" + std::to_string(attempt);
     return file.parent_path() / name;
 }
 
@@ -49,7 +51,7 @@ void WriteWholeFile(const std::filesystem::path& file, std::string_view content)
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = TemporaryName(file);
+        temp = TemporaryName(file, attempt);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) WriteFailed(file);
     }

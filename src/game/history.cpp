@@ -2,14 +2,9 @@
 
 namespace zolvar {
 
-namespace {
-
-const std::string noName;
-
-}  // namespace
-
-const std::string& THandHistory::Name(int compass) const {
-    return compass >= 1 && compass <= SeatCount ? (*names_)[compass] : noName;
+std::string THandHistory::Name(int compass) const {
+    if (compass < 1 || compass > SeatCount) return {};
+    return (*names_)[static_cast<std::size_t>(compass)];
 }
 
 void THandHistory::AddLine(std::string_view text) {

@@ -41,7 +41,7 @@ class THandHistory {
     std::string Text(std::string_view lineBreak = "\n") const;
 
   private:
-    const std::string& Name(int compass) const;
+    std::string Name(int compass) const;
 
     const TPlayerNames* names_;
     std::vector<std::string> lines_;

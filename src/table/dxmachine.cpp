@@ -217,9 +217,8 @@ int TDXMachine::AddLabel() {
 }
 
 const TDXLabel& TDXMachine::Label(int index) const {
-    static const TDXLabel none;
     return index >= 1 && index <= LabelCount() ? labels_[static_cast<std::size_t>(index - 1)]
-                                               : none;
+                                               : noLabel_;
 }
 
 void TDXMachine::SetLabel(int x, int y, int index, const std::string& text, TColor color, int size,

@@ -195,6 +195,7 @@ class TDXMachine {
     std::array<TCardSprite, CardCount + 1> cards_{};            // slot 0 unused
     std::array<TBubbleSprite, SeatCount + 1> bubbleSprites_{};  // slot 0 unused
     std::vector<TDXLabel> labels_;
+    TDXLabel noLabel_;  // what Label answers for an index out of range
     std::string lastError_;
     TColor backColor_ = clTableGreen;
     bool active_ = false;

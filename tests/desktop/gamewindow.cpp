@@ -5,14 +5,13 @@
 
 #include "common/random.h"
 #include "table/tablefakes.h"
-#include "support/testrandom.h"
 
 namespace zolvar::test {
 
 std::uint64_t SeedForHatter(int hatter) {
     for (std::uint64_t seed = 1;; ++seed) {
-        test::Random().Seed(seed);
-        if (NextCompass(test::Random().Between(1, SeatCount)) == hatter) return seed;
+        TRandom random(seed);
+        if (NextCompass(random.Between(1, SeatCount)) == hatter) return seed;
     }
 }
 
@@ -34,16 +33,13 @@ std::vector<std::string> TMessageLog::Texts() const {
 }
 
 GameWindowTest::GameWindowTest() {
-    test::Random().SetDeterministicChoice(true);
     std::ofstream(folder.Path() / "zolvar.ini")
         << "[Delays]\nMode=0\nTrump=0\nTalon=0\nBubble=0\nLastBubble=0\nCard=0\nTrick=0\n"
            "[Appearance]\nAnimations=3\n";
     WriteTablePictures(folder.Path());
 }
 
-GameWindowTest::~GameWindowTest() {
-    test::Random().SetDeterministicChoice(false);
-}
+GameWindowTest::~GameWindowTest() = default;
 
 void GameWindowTest::Start(std::uint64_t seed) {
     TDesktopParts parts;
@@ -51,7 +47,8 @@ void GameWindowTest::Start(std::uint64_t seed) {
     parts.Activity = std::make_unique<TFakeActivity>(true);
     parts.Sound = std::make_unique<TFakeSoundOutput>();
     parts.MakeGame = [this, seed](TMainForm& window) {
-        test::Random().Seed(seed);
+        window.Context().Random.Seed(seed);
+        window.Context().Random.SetDeterministicChoice(true);
         auto game = std::make_unique<TDesktopGame>(window, TSeeding::Keep);
         controller = game.get();
         return game;
