@@ -7,10 +7,6 @@
 
 namespace zolvar {
 
-namespace {
-
-}  // namespace
-
 std::string DefaultTimeText(std::chrono::system_clock::time_point when) {
     const std::time_t t = std::chrono::system_clock::to_time_t(when);
     std::tm local{};

@@ -22,14 +22,15 @@ constexpr int MinAutoplayMs = 50;
 
 TDesktopGame::TDesktopGame(TMainForm& form, TSeeding seeding)
     : form_(form),
-      autoPlayer_(*form.Table(), &form.Questions(),
-                  [&form] {
-                      QPushButton& button = form.Button();
-                      if (button.isHidden() || !button.isEnabled()) return false;
-                      button.click();
-                      return true;
-                  },
-                  form.Context().Random),
+      autoPlayer_(
+          *form.Table(), &form.Questions(),
+          [&form] {
+              QPushButton& button = form.Button();
+              if (button.isHidden() || !button.isEnabled()) return false;
+              button.click();
+              return true;
+          },
+          form.Context().Random),
       game_(*form.Table(), *this, form.GameTimer(), form.BillForm(), form, form.History(),
             form.Context(), seeding) {
     autoPlayer_.Attach(game_);
@@ -56,7 +57,8 @@ bool TDesktopGame::TalonBegun() const {
 }
 
 void TDesktopGame::AutoplayTick() {
-    autoplayTimer_.setInterval(std::max(MinAutoplayMs, EffectiveDelays(form_.Context().Setting.Delays).Card));
+    autoplayTimer_.setInterval(
+        std::max(MinAutoplayMs, EffectiveDelays(form_.Context().Setting.Delays).Card));
     if (!autoplay_) return;
     // A question the person is answering stays his; the demo goes on after it.
     if (QApplication::activeModalWidget() != nullptr) return;

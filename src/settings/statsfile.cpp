@@ -15,7 +15,6 @@ namespace zolvar {
 
 namespace {
 
-
 constexpr const char* resultWords[2] = {"Wins", "Losses"};
 
 // Calls f(section, key, wins-or-losses field) for every value of one file, in

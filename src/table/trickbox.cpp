@@ -42,8 +42,8 @@ constexpr int NoteSize = 8;
 
 }  // namespace
 
-TTrickBox::TTrickBox(TDXMachine& machine, const TGameSetting& setting, int compass,
-                     TRandom& random, char separator)
+TTrickBox::TTrickBox(TDXMachine& machine, const TGameSetting& setting, int compass, TRandom& random,
+                     char separator)
     : TCardBox(machine, setting, LayoutOf(compass).X, LayoutOf(compass).Y, TrickZBase),
       seat_(compass),
       random_(random),
@@ -58,8 +58,7 @@ void TTrickBox::Clear() {
     TCardBox::Clear();
     marriageCount_ = 0;
     const std::size_t seat = static_cast<std::size_t>(std::clamp(seat_, 0, SeatCount));
-    caption_ = setting_.Names[seat] + " [" +
-               FixedText(setting_.Credits[seat], 2, separator_) + "]";
+    caption_ = setting_.Names[seat] + " [" + FixedText(setting_.Credits[seat], 2, separator_) + "]";
     note_.clear();
     highlight_ = false;
     UpdateLabels();

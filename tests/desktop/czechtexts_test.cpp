@@ -12,8 +12,8 @@
 
 #include "desktop/recorddialogs.h"
 #include "desktop/statsform.h"
-#include "game/gamecontext.h"
 #include "desktopsupport.h"
+#include "game/gamecontext.h"
 #include "support/tempdir.h"
 
 namespace zolvar {

@@ -195,7 +195,8 @@ TEST_F(DesktopGameTest, AHandPlayedByClicksEndsInTheBillAndItsHistory) {
     const std::size_t rule = bill.find("\n-------------------------------------\n");
     ASSERT_NE(rule, std::string::npos) << bill;
     const std::string result = bill.substr(rule + 39);
-    const double moved = form->Context().Setting.Credits[HumanCompass] - DefaultCredits[HumanCompass];
+    const double moved =
+        form->Context().Setting.Credits[HumanCompass] - DefaultCredits[HumanCompass];
     const std::string said = moved >= 0 ? "Získal jsi " : "Přišel jsi o ";
     ASSERT_EQ(result.substr(0, said.size()), said) << bill;
     EXPECT_NEAR(std::stod(result.substr(said.size())), std::abs(moved), 1e-9) << bill;

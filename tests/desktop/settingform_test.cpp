@@ -20,9 +20,9 @@
 #include "desktop/mainform.h"
 #include "desktop/qtpictures.h"
 #include "desktopsupport.h"
+#include "game/gamecontext.h"
 #include "gamewindow.h"
 #include "settings/numbers.h"
-#include "game/gamecontext.h"
 #include "table/table.h"
 #include "table/tablefakes.h"
 
@@ -49,7 +49,6 @@ void Enter(QLineEdit* edit, const char* text) {
     edit->setText(Q(text));
     emit edit->editingFinished();
 }
-
 
 // The real pictures, with the files asked for.
 class TRecordingLoader : public TPictureLoader {

@@ -12,8 +12,8 @@
 
 #include "desktop/mainform.h"
 #include "desktopsupport.h"
-#include "settings/numbers.h"
 #include "game/gamecontext.h"
+#include "settings/numbers.h"
 #include "table/tablefakes.h"
 
 namespace zolvar {
@@ -24,7 +24,6 @@ using test::TOnModal;
 std::string Str(const QString& text) {
     return text.toStdString();
 }
-
 
 // The rows of a grid, cells joined by "|".
 std::vector<std::string> Rows(const QTableWidget& grid) {

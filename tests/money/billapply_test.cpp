@@ -152,9 +152,7 @@ class ApplyBillTest : public ::testing::Test {
         log.Options = TLog::loTimeStamp;
         log.SetActive(true);
     }
-    void TearDown() override {
-        log.SetActive(false);
-    }
+    void TearDown() override { log.SetActive(false); }
     std::string Logged() {
         log.SetActive(false);
         return test::ReadFile(dir.Path() / "money.log");

@@ -26,7 +26,8 @@ struct TBadGame {
         Mode.SetMode(modeCode);
         std::array<TCardNo, CardCount> pack{};
         for (int i = 0; i < CardCount; ++i) pack[i] = i + 1;
-        for (int i = CardCount - 1; i > 0; --i) std::swap(pack[i], pack[test::Random().Between(0, i)]);
+        for (int i = CardCount - 1; i > 0; --i)
+            std::swap(pack[i], pack[test::Random().Between(0, i)]);
         int next = 0;
         for (int seat = 1; seat <= SeatCount; ++seat) {
             const int count = seat == declarer ? 12 : 10;
@@ -41,8 +42,8 @@ struct TBadGame {
         }
         if (test::Random().Between(0, 2) > 0) {
             Flek.GameFleks = test::Random().Between(1, 3);
-            Flek.GameFlekFirst =
-                test::Random().Between(0, 1) ? NextCompass(declarer) : NextCompass(NextCompass(declarer));
+            Flek.GameFlekFirst = test::Random().Between(0, 1) ? NextCompass(declarer)
+                                                              : NextCompass(NextCompass(declarer));
         }
     }
 
@@ -57,7 +58,8 @@ struct TBadGame {
     // trick when its estimate names no card.
     TCardNo RandomCardOf(int seat) const {
         TCardNo card = 0;
-        while (card == 0 || !Memory[seat].Holds(seat, card)) card = test::Random().Between(1, CardCount);
+        while (card == 0 || !Memory[seat].Holds(seat, card))
+            card = test::Random().Between(1, CardCount);
         return card;
     }
 

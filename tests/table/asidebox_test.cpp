@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/testrandom.h"
 #include "table/table.h"
 #include "table/tablefakes.h"
-#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {

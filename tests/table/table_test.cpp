@@ -7,8 +7,8 @@
 
 #include "common/paths.h"
 #include "support/tempdir.h"
-#include "table/tablefakes.h"
 #include "support/testrandom.h"
+#include "table/tablefakes.h"
 
 namespace zolvar {
 namespace {

@@ -10,9 +10,9 @@
 #include "common/error.h"
 #include "common/random.h"
 #include "settings/numbers.h"
+#include "support/testrandom.h"
 #include "table/table.h"
 #include "table/tablefakes.h"
-#include "support/testrandom.h"
 
 namespace zolvar {
 namespace {
@@ -63,8 +63,7 @@ TEST_F(TrickBoxTest, NameAndNoteLines) {
     TTrickBox& box = comma.TrickBox2;
     box.Clear();
     EXPECT_EQ(box.Caption(), "Pepík [-12,50]");
-    EXPECT_EQ(machine.Label(box.NameLabel()),
-              (TDXLabel{"Pepík [-12,50]", 96, 5, clWhite, 10, 0}));
+    EXPECT_EQ(machine.Label(box.NameLabel()), (TDXLabel{"Pepík [-12,50]", 96, 5, clWhite, 10, 0}));
     EXPECT_EQ(machine.Label(box.NoteLabel()), (TDXLabel{"", 96, 23, clWhite, 8, 0}));
 
     box.SetNote("Kulová sedma");

@@ -8,8 +8,8 @@
 
 #include "common/random.h"
 #include "support/tempdir.h"
-#include "table/tablefakes.h"
 #include "support/testrandom.h"
+#include "table/tablefakes.h"
 
 namespace zolvar {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "table/table.h"
 #include "support/testrandom.h"
+#include "table/table.h"
 
 namespace zolvar {
 namespace {

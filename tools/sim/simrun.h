@@ -9,9 +9,9 @@
 namespace zolvar {
 
 struct TSimRunResult {
-    int Hands = 0;             // hands written
+    int Hands = 0;              // hands written
     std::array<int, 4> Ends{};  // by TEndKind
-    int Jobs = 1;              // threads that played
+    int Jobs = 1;               // threads that played
 };
 
 // Plays options.Hands hands in chains of options.Chain hands on options.Jobs

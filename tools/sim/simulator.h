@@ -5,8 +5,8 @@
 
 #include "game/autoplayer.h"
 #include "game/game.h"
-#include "game/headless.h"
 #include "game/gamecontext.h"
+#include "game/headless.h"
 #include "sim/handlog.h"
 #include "sim/simoptions.h"
 #include "table/table.h"
@@ -48,7 +48,6 @@ class TSimulator {
       public:
         bool ShowBill(const TBillResult&) override { return false; }
     };
-
 
     std::string deal_;
     // No folders: nothing is read or written.

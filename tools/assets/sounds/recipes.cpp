@@ -91,7 +91,8 @@ void Rozdani(TTrack& track) {
                           .Cutoff = 1500,
                           .Q = 0.9});
     for (int card = 0; card < 5; ++card) {
-        CardSlap(track, 1.18 + 0.13 * card, Between(track, 1900, 2500), Between(track, 140, 170), 0.55);
+        CardSlap(track, 1.18 + 0.13 * card, Between(track, 1900, 2500), Between(track, 140, 170),
+                 0.55);
     }
 }
 
