@@ -391,8 +391,8 @@ TEST(SimulatorTest, WritesNothingIntoTheProgramsFolders) {
 TEST(SimulatorTest, HelpNamesEveryOption) {
     const TRun run = Sim({"--help"});
     EXPECT_EQ(run.Code, 0);
-    for (const char* option :
-         {"--hands", "--seed", "--deal", "--deterministic", "--out", "--help"}) {
+    for (const char* option : {"--hands", "--seed", "--deal", "--deterministic", "--out", "--jobs",
+                               "--chain", "--help"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
 }
@@ -412,6 +412,10 @@ TEST(SimulatorTest, RefusesBadArgumentsWithExitCodeTwo) {
         {{"--hands", "-5"}, "Počet her (--hands) musí být celé číslo od 1 do"},
         {{"--hands", "12x"}, "Počet her (--hands) musí být celé číslo od 1 do"},
         {{"--hands", "99999999999"}, "Počet her (--hands) musí být celé číslo od 1 do"},
+        {{"--jobs", "0"}, "Počet vláken (--jobs) musí být celé číslo od 1 do 256: '0'."},
+        {{"--jobs", "257"}, "Počet vláken (--jobs) musí být celé číslo od 1 do 256: '257'."},
+        {{"--chain", "0"}, "Délka řetězce (--chain) musí být celé číslo od 1 do"},
+        {{"--chain", "x"}, "Délka řetězce (--chain) musí být celé číslo od 1 do"},
         {{"--seed", "abc"}, "Semínko (--seed) musí být celé nezáporné číslo: 'abc'."},
         {{"--seed", "1", "--seed", "2"}, "Volba --seed je zadána dvakrát."},
         {{"--deterministic=1"}, "Volba --deterministic nemá hodnotu."},

@@ -19,6 +19,17 @@ bool ParseUnsigned(const std::string& text, std::uint64_t& value) {
 }
 
 constexpr std::uint64_t MaxJobs = 256;
+constexpr auto MaxCount = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+
+// A number from 1 to max; what names it in the message.
+int Count(const std::string& value, const std::string& what, std::uint64_t max) {
+    std::uint64_t number = 0;
+    if (!ParseUnsigned(value, number) || number < 1 || number > max) {
+        throw EZolvarError(what + " musí být celé číslo od 1 do " + std::to_string(max) + ": '" +
+                           value + "'.");
+    }
+    return static_cast<int>(number);
+}
 
 }  // namespace
 
@@ -84,27 +95,11 @@ TSimOptions ParseSimOptions(const std::vector<std::string>& args) {
         }
         std::uint64_t number = 0;
         if (name == "--hands") {
-            if (!ParseUnsigned(value, number) || number < 1 ||
-                number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-                throw EZolvarError("Počet her (--hands) musí být celé číslo od 1 do " +
-                                   std::to_string(std::numeric_limits<int>::max()) + ": '" + value +
-                                   "'.");
-            }
-            options.Hands = static_cast<int>(number);
+            options.Hands = Count(value, "Počet her (--hands)", MaxCount);
         } else if (name == "--jobs") {
-            if (!ParseUnsigned(value, number) || number < 1 || number > MaxJobs) {
-                throw EZolvarError("Počet vláken (--jobs) musí být celé číslo od 1 do " +
-                                   std::to_string(MaxJobs) + ": '" + value + "'.");
-            }
-            options.Jobs = static_cast<int>(number);
+            options.Jobs = Count(value, "Počet vláken (--jobs)", MaxJobs);
         } else if (name == "--chain") {
-            if (!ParseUnsigned(value, number) || number < 1 ||
-                number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-                throw EZolvarError("Délka řetězce (--chain) musí být celé číslo od 1 do " +
-                                   std::to_string(std::numeric_limits<int>::max()) + ": '" + value +
-                                   "'.");
-            }
-            options.Chain = static_cast<int>(number);
+            options.Chain = Count(value, "Délka řetězce (--chain)", MaxCount);
         } else if (name == "--seed") {
             if (!ParseUnsigned(value, number)) {
                 throw EZolvarError("Semínko (--seed) musí být celé nezáporné číslo: '" + value +
