@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "cards/card.h"
+#include "cards/gamemode.h"
+#include "cards/trick.h"
+#include "money/bill.h"
+
+namespace zolvar {
+
+// A set of cards: bit card - 1.
+using TCardMask = std::uint32_t;
+
+constexpr TCardMask CardBit(TCardNo card) {
+    return TCardMask{1} << (card - 1);
+}
+
+// What stays fixed while a hand is played: the game with its
+// counter-announcements and doublings, and what the bill reads besides the
+// tricks.
+struct TSolverGame {
+    TGameMode Mode;
+    int Trump = 0;     // suit 1..4 of the trump card; read only in trump games
+    int Declarer = 0;  // 1..3
+    int GameFleks = 0;
+    int SevenFleks = 0;
+    TBillPrices Prices;
+    std::array<TBillSeat, 4> Seats{};  // by compass, slot 0 unused
+};
+
+// A position of the card play with every card open.
+struct TSolverPosition {
+    TSolverGame Game;
+    std::array<TCardMask, 4> Hands{};  // by compass, slot 0 unused
+    // The tricks so far, finished ones with their winners, and the trick in
+    // progress.
+    TTricks Tricks;
+    int Turn = 0;  // the seat to lay
+};
+
+}  // namespace zolvar
