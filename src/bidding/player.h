@@ -15,6 +15,9 @@
 #include "cards/trick.h"
 #include "common/log.h"
 #include "common/random.h"
+#include "money/bill.h"
+#include "settings/gamesetting.h"
+#include "solver/strongplayer.h"
 
 namespace zolvar {
 
@@ -57,6 +60,10 @@ class TPlayer {
     int Marriages = 0;
     bool HasTrumpMarriage = false;
     int TalonRankSum = 0;  // rank positions of the last two cards laid to the talon
+    // How the seat lays its cards, and the prices its strong level weighs
+    // the hand with; the controller sets both as a hand begins.
+    TPlayerLevel Level = plStandard;
+    TBillPrices Prices;
     // The estimates behind the last ChooseGame or AnswerSuit, for a reader
     // of the code in a debugger; written nowhere.
     std::string Diagnosis;
@@ -97,8 +104,22 @@ class TPlayer {
     // The card the seat lays to the current trick (a computer's move or the
     // human's hint): a betl declarer's first lead from the estimate, else the
     // choice of a brain made for the mode.
+    // At the strong level the searched card; the standard choice settles ties.
     TCardNo ChooseCard(const TGameMode& mode, TCardNo trumpCard, const TTricks& tricks,
                        const TGameFlek& flek, int declarer);
+    // The card of the standard level, whatever the seat's level.
+    TCardNo ChooseStandardCard(const TGameMode& mode, TCardNo trumpCard, const TTricks& tricks,
+                               const TGameFlek& flek, int declarer);
+    // What the seat sees now; the view borrows the memory and the tricks.
+    TSeatView View(const TGameMode& mode, TCardNo trumpCard, const TTricks& tricks,
+                   const TGameFlek& flek, int declarer) const;
+    // The choice of the seat's level other than standard on a view. It may
+    // run on another thread while nothing else uses the seat; a set stop flag
+    // ends it early with the standard card.
+    TCardNo ChooseLevelCard(const TSeatView& view, TCardNo standard,
+                            const std::atomic<bool>* stop = nullptr);
+    // The strong level's searcher, made with the first choice it makes.
+    TStrongPlayer& Strong();
 
     // Steps of the decisions above.
     bool PreferBetl(const TGameMode& mode, TCardNo trumpCard);
@@ -108,6 +129,7 @@ class TPlayer {
 
   private:
     TRandom& random_;
+    std::unique_ptr<TStrongPlayer> strong_;
     std::filesystem::path logDir_;
     void SetupEst(TModeCode mode, int trump) { Est->Setup(Memory, mode, trump); }
     void TakeMarriages();

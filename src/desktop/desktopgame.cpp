@@ -31,10 +31,12 @@ TDesktopGame::TDesktopGame(TMainForm& form, TSeeding seeding)
               return true;
           },
           form.Context().Random),
+      decisions_(&form),
       game_(*form.Table(), *this, form.GameTimer(), form.BillForm(), form, form.History(),
             form.Context(), seeding) {
     autoPlayer_.Attach(game_);
     game_.SetWaves(&form.Waves());
+    game_.SetDecisionRunner(&decisions_);
     QObject::connect(&autoplayTimer_, &QTimer::timeout, &autoplayTimer_,
                      [this] { Guarded(&form_, [this] { AutoplayTick(); }); });
 }

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "desktop/decisionthread.h"
 #include "desktop/gamecommands.h"
 #include "game/autoplayer.h"
 #include "game/game.h"
@@ -52,6 +53,8 @@ class TDesktopGame : public TGameCommands, private TQuestions {
 
     TMainForm& form_;
     TAutoPlayer autoPlayer_;
+    // Outlives the controller, which stops its thinking as it goes.
+    TThreadDecisionRunner decisions_;
     TGame game_;
     bool autoplay_ = false;
     // While the demo runs: looks for the human's next move at the pace of a

@@ -137,6 +137,8 @@ void TSettingForm::Connect() {
         connect(group, &QButtonGroup::idClicked, this, &TSettingForm::AppearExit);
     }
     connect(other_->ComboFaces, &QComboBox::activated, this, &TSettingForm::AppearExit);
+    connect(players_->ComboLevel, &QComboBox::activated, this,
+            [this](int index) { edited_.Level = index == 1 ? plStrong : plStandard; });
     connect(other_->EditPattern, &QLineEdit::editingFinished, this, &TSettingForm::AppearExit);
 
     connect(okButton_, &QPushButton::clicked, this, &TSettingForm::BtnOKClick);
@@ -220,6 +222,7 @@ void TSettingForm::ShowValues() {
     }
 
     ShowColor();
+    players_->ComboLevel->setCurrentIndex(EffectiveLevel(e) == plStrong ? 1 : 0);
     other_->ComboFaces->setCurrentIndex(e.Appearance.Pack - 1);
     other_->EditPattern->setText(Text(e.Appearance.Pattern));
     ShowPreview();

@@ -81,9 +81,18 @@ TPlayersPage::TPlayersPage(QWidget* parent) : QWidget(parent) {
     player(" Člověk ", "EditName1", "EditCredit1", EditName1, EditCredit1);
     player(" Komputer 1 ", "EditName2", "EditCredit2", EditName2, EditCredit2);
     player(" Komputer 2 ", "EditName3", "EditCredit3", EditName3, EditCredit3);
+    auto* bottom = new QHBoxLayout;
+    ComboLevel = Named(new QComboBox(this), "ComboLevel");
+    ComboLevel->addItems({Utf8("Běžní"), Utf8("Silní (propočítávají karty)")});
+    auto* level = new QLabel(Utf8("&Soupeři"), this);
+    level->setBuddy(ComboLevel);
+    bottom->addWidget(level);
+    bottom->addWidget(ComboLevel);
+    bottom->addStretch();
     Button1 = Named(new QPushButton(Utf8("Zarovnat na 1000"), this), "Button1");
     Button1->setAutoDefault(false);
-    column->addWidget(Button1, 0, Qt::AlignRight);
+    bottom->addWidget(Button1);
+    column->addLayout(bottom);
     column->addStretch();
 }
 

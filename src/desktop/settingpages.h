@@ -42,6 +42,7 @@ class TPlayersPage : public QWidget {
     QLineEdit* EditName3;
     QLineEdit* EditCredit3;
     QPushButton* Button1;  // "Zarovnat na 1000"
+    QComboBox* ComboLevel;  // the computer players' level, by TPlayerLevel
 };
 
 // "Pravidla"

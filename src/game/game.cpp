@@ -106,6 +106,7 @@ TGame::TGame(TTable& table, TQuestions& questions, TStepTimer& timer, TBillPrese
 
 TGame::~TGame() {
     LogHandler("Destroy");
+    StopThinking();
     // The table outlives the controller: nothing may call back into it.
     table_.HumanHandBox.OnHandCardClick = nullptr;
     for (TCardBox* box :
@@ -250,10 +251,14 @@ void TGame::Init() {
     // So may it be while the human was to click; a computer hatter's hand
     // must not hear his clicks.
     DisableHumanClick();
+    StopThinking();
     history_.Clear();
     talon_.Clear();
     for (int seat = 1; seat <= SeatCount; ++seat) {
         Seat(seat).Reset();
+        const int level = seatLevels_[Slot(seat)];
+        Seat(seat).Level = level >= 0 ? static_cast<TPlayerLevel>(level) : EffectiveLevel(setting_);
+        Seat(seat).Prices = PricesOf(setting_);
         table_.HandBoxes[Slot(seat)]->Clear();
         table_.TrickBoxes[Slot(seat)]->Clear();
     }

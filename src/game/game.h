@@ -18,6 +18,7 @@
 #include "game/gamecontext.h"
 #include "game/gameio.h"
 #include "game/gameobserver.h"
+#include "game/gamerecord.h"
 #include "game/history.h"
 #include "money/bill.h"
 #include "money/moneylog.h"
@@ -97,6 +98,13 @@ class TGame {
     // The sound player (null = silent) and the listener (null = none).
     void SetWaves(TWaves* waves) { waves_ = waves; }
     void SetObserver(TGameObserver* observer) { observer_ = observer; }
+    // The runner of the strong level's choices (null = at once).
+    void SetDecisionRunner(TDecisionRunner* runner) { decisions_ = runner; }
+    // A seat's level from the next hand on instead of the settings' (the
+    // simulator's matches); plStandard.. or -1 to follow the settings again.
+    void SetSeatLevel(int compass, int level) { seatLevels_[Slot(compass)] = level; }
+    // A computer player's choice runs on the decision runner.
+    bool Thinking() const { return thinking_; }
     // Hears every line of the game log, which itself is never activated.
     std::function<void(const std::string&)> OnLog;
 
@@ -122,9 +130,12 @@ class TGame {
     bool ShowCards();
     // The card the seat on turn would lay.
     TCardNo FindBestMove();
+    TPlayer& SeatPlayer(int compass) { return Seat(compass); }
     // Opens a game record and starts its deal. A record that cannot be read
     // or is not valid throws EZolvarError before anything changes.
     void LoadRecord(const std::filesystem::path& file);
+    // Starts a checked deal as LoadRecord does.
+    void PlayDeal(const TRecordDeal& deal);
     // Writes the current deal's record; returns the name written.
     std::filesystem::path SaveRecord(const std::string& fileName) const;
 
@@ -198,6 +209,10 @@ class TGame {
     void Play();
     void SelectCard(TCardNo card);
     void PlayCardAnimated();
+    // Lets the runner choose the card of a computer player of a level
+    // other than standard; false when it chooses at once.
+    bool Think();
+    void StopThinking();
     void TrickCollected();
     bool BetlLost() const;
     bool DurchLost() const;
@@ -217,6 +232,9 @@ class TGame {
     TMoneyLog& moneyLog_;
     TWaves* waves_ = nullptr;
     TGameObserver* observer_ = nullptr;
+    TDecisionRunner* decisions_ = nullptr;
+    std::array<int, 4> seatLevels_{-1, -1, -1, -1};
+    bool thinking_ = false;
 
     TLog log_;
     TGameState state_ = gsUnknown;

@@ -43,7 +43,46 @@ void TGame::Play() {
         EnableHumanClick();
         return;
     }
+    if (Think()) return;
     SelectCard(FindBestMove());
+}
+
+bool TGame::Think() {
+    TPlayer& seat = Seat(turn_);
+    if (decisions_ == nullptr || seat.Level == plStandard) return false;
+    Log("FindBestMove\r\n" + HandToStr(seat.Hand));
+    // The worker gets copies: nothing it reads changes while it thinks.
+    struct TJob {
+        TCardMemory Memory;
+        TTricks Tricks;
+        TSeatView View;
+    };
+    auto job = std::make_shared<TJob>(TJob{seat.Memory, tricks_, {}});
+    job->View = seat.View(mode_, trumpCard_, job->Tricks, flek_, declarer_->Compass);
+    job->View.Memory = &job->Memory;
+    // Chosen here: the standard choice draws from the game's random source.
+    const TCardNo standard =
+        seat.ChooseStandardCard(mode_, trumpCard_, tricks_, flek_, declarer_->Compass);
+    table_.Bubbles.SayThinking(turn_);
+    thinking_ = true;
+    decisions_->Start(
+        [job, standard, &seat](const std::atomic<bool>& stop) {
+            return seat.ChooseLevelCard(job->View, standard, &stop);
+        },
+        [this, standard](TCardNo card) {
+            thinking_ = false;
+            if (card == 0) card = standard;
+            table_.Bubbles.Hide(turn_);
+            Log("Card = " + CardToStr(card));
+            if (state_ == gsPlay) SelectCard(card);
+        });
+    return true;
+}
+
+void TGame::StopThinking() {
+    if (!thinking_) return;
+    thinking_ = false;
+    decisions_->Cancel();
 }
 
 TCardNo TGame::FindBestMove() {
@@ -152,6 +191,7 @@ bool TGame::ShowCards() {
     brain.Assign(declarer_->Memory, mode_, TrumpSuit());
     if (!brain.CanClaim()) return false;
 
+    StopThinking();
     table_.Bubbles.SayClaim(declarer, mode_);
     THandBox& box = *table_.HandBoxes[Slot(declarer)];
     box.FaceUpAll();
@@ -174,7 +214,7 @@ void TGame::LayDown() {
 }
 
 void TGame::Hint() {
-    if (state_ == gsPlay) host_.ShowHint(CardToStr(FindBestMove()));
+    if (state_ == gsPlay && !thinking_) host_.ShowHint(CardToStr(FindBestMove()));
 }
 
 void TGame::EndOfHand() {

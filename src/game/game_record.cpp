@@ -7,7 +7,10 @@ namespace zolvar {
 
 void TGame::LoadRecord(const std::filesystem::path& file) {
     // Checked as a whole first: a record that will not do changes nothing.
-    const TRecordDeal deal = ReadRecord(file);
+    PlayDeal(ReadRecord(file));
+}
+
+void TGame::PlayDeal(const TRecordDeal& deal) {
     hatter_ = deal.Hatter;
     Init();
     for (int seat = 1; seat <= SeatCount; ++seat) {

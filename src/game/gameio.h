@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <string>
 
 #include "bidding/player.h"
@@ -68,6 +70,20 @@ class TGameHost {
     // Lets pending user-interface work run, then waits 300 ms (instant in
     // tests and the simulator).
     virtual void ProcessPendingAndPause() = 0;
+};
+
+// Runs a card choice that takes long (the strong level's) away from the
+// controller's thread: the desktop on a thread of its own, so that the window
+// keeps drawing. Without a runner the controller chooses at once.
+class TDecisionRunner {
+  public:
+    virtual ~TDecisionRunner() = default;
+    // Starts work, at most one at a time; done gets its card later, on the
+    // controller's thread.
+    virtual void Start(std::function<TCardNo(const std::atomic<bool>& stop)> work,
+                       std::function<void(TCardNo)> done) = 0;
+    // Stops a running work and waits for its end; its done is never called.
+    virtual void Cancel() = 0;
 };
 
 }  // namespace zolvar

@@ -6,6 +6,10 @@
 
 namespace zolvar {
 
+TPlayerLevel EffectiveLevel(const TGameSetting& setting) {
+    return setting.Level == plStrong ? plStrong : plStandard;
+}
+
 int EffectivePack(const TGameAppearance& appearance) {
     return appearance.Pack == 2 ? 2 : 1;
 }

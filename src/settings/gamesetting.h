@@ -73,6 +73,15 @@ inline constexpr std::array<const char*, 4> DefaultPlayerNames = {"", "Vojta", "
 // order, 8 to a row; relative to the data folder.
 inline constexpr std::array<const char*, 3> PackFiles = {"", "images/one.png", "images/two.png"};
 
+// How the computer players lay their cards: the hand-written judgements, or
+// by solving sampled deals with every card open. Written to the file as its
+// number; anything else reads as standard.
+enum TPlayerLevel : std::int32_t {
+    plStandard = 0,
+    plStrong = 1,
+    plRandom = 2,  // a random legal card: only the simulator's matches play it
+};
+
 struct TGameSetting {
     std::int32_t GameID = 0;  // the last hand written to the money log
     bool SoundEnabled = true;
@@ -87,6 +96,7 @@ struct TGameSetting {
     std::int32_t PriceOf7 = 2;
     std::int32_t PriceOfQuiet7 = 1;
     TGameShuffling Shuffling = ShufflingPresets[1];
+    std::int32_t Level = plStandard;  // TPlayerLevel of the computer players
 
     bool operator==(const TGameSetting&) const = default;
 };
@@ -94,6 +104,8 @@ struct TGameSetting {
 // Values bounded where they are used; the record keeps what was loaded, so a
 // hand-edited file is written back as it was.
 //
+// A level outside the known ones plays as standard.
+TPlayerLevel EffectiveLevel(const TGameSetting& setting);
 // Pack outside 1..2 selects pack 1.
 int EffectivePack(const TGameAppearance& appearance);
 const char* EffectivePackFile(const TGameAppearance& appearance);

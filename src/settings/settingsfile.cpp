@@ -52,6 +52,14 @@ void ForEachKey(TSetting& s, F&& f) {
     f("Appearance", "Animations", s.Appearance.Animations);
 }
 
+// Keys later programs added: a file is written with them only once they hold
+// something other than the default, or when it had them already, so the file
+// stays as it was for a player who never changes them.
+template <class TSetting, class F>
+void ForEachNewKey(TSetting& s, F&& f) {
+    f("Players", "Level", s.Level, TGameSetting{}.Level);
+}
+
 std::string ValueText(std::int32_t v, char) {
     return std::to_string(v);
 }
@@ -88,7 +96,7 @@ void ReadSettings(const TIniFile& ini, TGameSetting& setting, const std::string&
                   char separator) {
     setting = TGameSetting{};
     std::vector<std::string> problems;
-    ForEachKey(setting, [&](const char* section, const char* key, auto& field) {
+    const auto read = [&](const char* section, const char* key, auto& field) {
         const auto text = ini.Read(section, key);
         if (!text) return;
         try {
@@ -96,6 +104,10 @@ void ReadSettings(const TIniFile& ini, TGameSetting& setting, const std::string&
         } catch (const EZolvarError& e) {
             problems.push_back("[" + std::string(section) + "] " + key + ": " + e.what());
         }
+    };
+    ForEachKey(setting, read);
+    ForEachNewKey(setting, [&](const char* section, const char* key, auto& field, const auto&) {
+        read(section, key, field);
     });
     if (problems.empty()) return;
     std::string message = "Soubor nastavení '" + fileName + "' obsahuje chybné hodnoty:";
@@ -105,6 +117,11 @@ void ReadSettings(const TIniFile& ini, TGameSetting& setting, const std::string&
 
 void WriteSettings(TIniFile& ini, const TGameSetting& setting, char separator) {
     ForEachKey(setting, [&](const char* section, const char* key, const auto& field) {
+        ini.Write(section, key, ValueText(field, separator));
+    });
+    ForEachNewKey(setting, [&](const char* section, const char* key, const auto& field,
+                               const auto& preset) {
+        if (field == preset && !ini.Read(section, key)) return;
         ini.Write(section, key, ValueText(field, separator));
     });
 }

@@ -279,6 +279,62 @@ TEST_F(DesktopGameTest, InDemoModeTheComputerPlaysTheHumansHandToTheBill) {
     EXPECT_FALSE(controller->AutoPlayer().Active());
 }
 
+// Strong opponents choose on a thread of their own: while one thinks, the
+// window's thread goes on (this wait sees it), its bubble shows, and the hand
+// reaches its bill as any other.
+TEST_F(DesktopGameTest, StrongOpponentsThinkWhileTheWindowGoesOn) {
+    Start(SeedForHatter(2));
+    form->Context().Setting.Level = plStrong;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        Game().SeatPlayer(seat).Strong().SampleLimit = 2;
+    }
+    TDemoAnswers answers;
+    form->Menu().MniGameAutoplay->trigger();
+    int sawThinking = 0;
+    for (int hand = 0; hand < 4 && sawThinking == 0; ++hand) {
+        answers.Bills = 0;
+        form->Menu().MniGameNew->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (Game().Thinking()) {
+                    ++sawThinking;
+                    EXPECT_NE(form->Table()->DXMachine.Label(
+                                  form->Table()->Bubbles.Label(Game().Turn())).Text,
+                              "");
+                }
+                return answers.Billed();
+            },
+            WaitMs))
+            << "state " << Game().StateName();
+    }
+    EXPECT_GT(sawThinking, 0);
+    EXPECT_EQ(Game().Player(2).Level, plStrong);
+}
+
+// "Konec" while a computer thinks: its search stops and the window closes.
+TEST_F(DesktopGameTest, KonecWhileAComputerThinksEndsCleanly) {
+    Start(SeedForHatter(2));
+    form->Context().Setting.Level = plStrong;
+    TDemoAnswers answers;
+    form->Menu().MniGameAutoplay->trigger();
+    bool thinking = false;
+    for (int hand = 0; hand < 4 && !thinking; ++hand) {
+        answers.Bills = 0;
+        form->Menu().MniGameNew->trigger();
+        QTest::qWaitFor(
+            [&] {
+                thinking = Game().Thinking();
+                return thinking || answers.Billed();
+            },
+            WaitMs);
+    }
+    ASSERT_TRUE(thinking);
+    form->Menu().MniGameEnd->trigger();
+    EXPECT_FALSE(form->isVisible());
+    form.reset();  // the thread is joined, nothing comes back to a window gone
+    QCoreApplication::processEvents();
+}
+
 // Records what each seat answered and laid.
 class TAnswerLog : public TGameObserver {
   public:

@@ -134,7 +134,7 @@ TEST_F(SettingFormTest, PagesGroupsAndCaptions) {
         {"Vzestupně", "Sestupně", "Karty netřídit", "Podle síly", "Podle hodnoty"},
     };
     const std::vector<std::vector<std::string>> labels = {
-        {"Jméno", "Peníze", "Jméno", "Peníze", "Jméno", "Peníze"},
+        {"Jméno", "Peníze", "Jméno", "Peníze", "Jméno", "Peníze", "&Soupeři"},
         {"Základ hry", "Stovka", "x", "Betl", "x", "Durch", "x", "Hlášená sedma", "x",
          "Tichá sedma", "x", "Počet míchání", "Počet sejmutí", "Minimální přehoz",
          "Maximální přehoz"},
@@ -168,6 +168,10 @@ TEST_F(SettingFormTest, PagesGroupsAndCaptions) {
     EXPECT_EQ(Str(form.Other().ComboFaces->itemText(1)), "Dvouhlavé");
     EXPECT_EQ(form.Other().ImgPattern->size(), QSize(89, 137));
     EXPECT_EQ(form.Players().EditName2->maxLength(), 20);
+    const QComboBox& level = *form.Players().ComboLevel;
+    ASSERT_EQ(level.count(), 2);
+    EXPECT_EQ(Str(level.itemText(0)), "Běžní");
+    EXPECT_EQ(Str(level.itemText(1)), "Silní (propočítávají karty)");
 }
 
 TEST_F(CommaSettingFormTest, OpeningShowsTheSettingsInForce) {
@@ -182,6 +186,7 @@ TEST_F(CommaSettingFormTest, OpeningShowsTheSettingsInForce) {
     s.Appearance.Animations = 9;
     s.Appearance.Sorting = 1;
     s.Appearance.SortingX = 5;
+    s.Level = plStrong;
     form.PageControl()->setCurrentIndex(2);
     Open();
 
@@ -193,6 +198,7 @@ TEST_F(CommaSettingFormTest, OpeningShowsTheSettingsInForce) {
     EXPECT_EQ(Str(p.EditCredit1->text()), "987,12346");
     EXPECT_EQ(Str(p.EditCredit2->text()), "-12,5");
     EXPECT_EQ(Str(p.EditCredit3->text()), "0,3");
+    EXPECT_EQ(p.ComboLevel->currentIndex(), 1);
     const TRulesPage& r = form.Rules();
     EXPECT_EQ(Str(r.EditPrice1->text()), "0,15");
     EXPECT_EQ(Str(r.EditPrice2->text()), "7");
@@ -584,6 +590,8 @@ TEST_F(SettingFormTest, OKPutsTheCopyInForce) {
         dialog.accept();
     });
     form.Other().ColorPanel->click();
+    form.Players().ComboLevel->setCurrentIndex(1);
+    emit form.Players().ComboLevel->activated(1);
     const TGameSetting edited = form.Edited();
 
     form.BtnOK()->click();
@@ -592,6 +600,7 @@ TEST_F(SettingFormTest, OKPutsTheCopyInForce) {
     EXPECT_EQ(GameSetting, edited);
     EXPECT_EQ(GameSetting.Names[2], "Eva");
     EXPECT_EQ(GameSetting.Delays, DelayPresets[3]);
+    EXPECT_EQ(GameSetting.Level, plStrong);
     EXPECT_EQ(table.DXMachine.BackColor(), 0x800000u);
     // Back and pack unchanged: no picture is read again.
     EXPECT_TRUE(loader->Files.empty());

@@ -84,6 +84,7 @@ TEST_F(SettingsFileTest, EveryFieldSurvivesARoundTrip) {
     s.PriceOf7 = 3;
     s.PriceOfQuiet7 = 2;
     s.Shuffling = ShufflingPresets[2];
+    s.Level = plStrong;
     for (const char each : {'.', ','}) {
         separator = each;
         SaveSettings(s, Ini(), separator);
@@ -93,6 +94,42 @@ TEST_F(SettingsFileTest, EveryFieldSurvivesARoundTrip) {
         back.Credits[3] = s.Credits[3];
         EXPECT_EQ(back, s);
     }
+}
+
+// The computer players' level came after the file's first readers: a file
+// gets it only once it is used, and keeps it from then on.
+TEST_F(SettingsFileTest, TheLevelIsWrittenOnceChosenAndReadAsStandardWhenMissing) {
+    const auto levelLine = [this] {
+        const std::string text = test::ReadFile(Ini());
+        const std::size_t at = text.find("Level=");
+        return at == std::string::npos ? std::string("none") : text.substr(at, 7);
+    };
+    test::WriteFile(Ini(), "[Players]\r\nName1=Jirka\r\n");
+    EXPECT_EQ(Loaded().Level, plStandard);
+    SaveSettings(Loaded(), Ini(), separator);
+    EXPECT_EQ(levelLine(), "none");
+
+    TGameSetting s = Loaded();
+    s.Level = plStrong;
+    SaveSettings(s, Ini(), separator);
+    EXPECT_EQ(levelLine(), "Level=1");
+    EXPECT_NE(test::ReadFile(Ini()).find("[Players]\r\nName1=Jirka\r\n"), std::string::npos);
+    EXPECT_EQ(Loaded().Level, plStrong);
+
+    s.Level = plStandard;  // back: the key stays, with the standard level
+    SaveSettings(s, Ini(), separator);
+    EXPECT_EQ(levelLine(), "Level=0");
+
+    const struct {
+        const char* text;
+        TPlayerLevel effective;
+    } cases[] = {{"1", plStrong}, {"0", plStandard}, {"2", plStandard}, {"-1", plStandard}};
+    for (const auto& c : cases) {
+        test::WriteFile(Ini(), std::string("[Players]\r\nLevel=") + c.text + "\r\n");
+        EXPECT_EQ(EffectiveLevel(Loaded()), c.effective) << c.text;
+    }
+    test::WriteFile(Ini(), "[Players]\r\nLevel=silny\r\n");
+    EXPECT_THROW(Loaded(), ESettingsValues);
 }
 
 TEST_F(SettingsFileTest, HandWrittenLayoutSurvivesASave) {

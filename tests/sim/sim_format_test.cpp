@@ -392,7 +392,7 @@ TEST(SimulatorTest, HelpNamesEveryOption) {
     const TRun run = Sim({"--help"});
     EXPECT_EQ(run.Code, 0);
     for (const char* option : {"--hands", "--seed", "--deal", "--deterministic", "--out", "--jobs",
-                               "--chain", "--help"}) {
+                               "--chain", "--match", "--summary", "--help"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
 }
@@ -426,6 +426,11 @@ TEST(SimulatorTest, RefusesBadArgumentsWithExitCodeTwo) {
         {{"--out", dir.Path().string()}, "Nelze zapsat soubor"},
         {{"--deal", dir.File("missing.sav")}, "missing.sav"},
         {{"--deal", badDeal}, "bad.sav"},
+        {{"--match", "expert"}, "Soupeř zápasu (--match) musí být strong nebo random: 'expert'."},
+        {{"--summary", "x.json"}, "Volba --summary patří k zápasu (--match)."},
+        {{"--match", "random", "--out", "x.jsonl"}, "nelze jej spojit s --deal ani --out."},
+        {{"--match", "random", "--summary", regular + "/s.json"}, "Nelze zapsat soubor"},
+        {{"--match", "random", "--summary", dir.Path().string()}, "Nelze zapsat soubor"},
     };
     for (const auto& c : cases) {
         const TRun run = Sim(c.Args);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/error.h"
+#include "sim/match.h"
 #include "sim/simrun.h"
 #include "sim/simulator.h"
 
@@ -32,6 +33,60 @@ void Summary(const TSimRunResult& run, double seconds, std::ostream& err) {
     err << "\n";
 }
 
+// Writes the file beside itself and renames it when complete; false when
+// either fails.
+bool WriteWhole(const std::string& name, const std::string& text) {
+    const std::filesystem::path target = name;
+    const std::filesystem::path part = name + ".part";
+    std::error_code error;
+    if (std::filesystem::exists(target, error) && !std::filesystem::is_regular_file(target, error)) {
+        return false;
+    }
+    {
+        std::ofstream file(part, std::ios::binary | std::ios::trunc);
+        if (!file.is_open()) return false;
+        file << text;
+        file.close();
+        if (file.fail()) error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error) std::filesystem::rename(part, target, error);
+    if (error) std::filesystem::remove(part, error);
+    return !error;
+}
+
+// Whether the file could be written beside itself, trying it.
+bool CanWrite(const std::string& name) {
+    std::error_code error;
+    if (std::filesystem::exists(name, error) && !std::filesystem::is_regular_file(name, error)) {
+        return false;
+    }
+    const std::filesystem::path part = name + ".part";
+    const bool open = std::ofstream(part, std::ios::binary | std::ios::trunc).is_open();
+    std::filesystem::remove(part, error);
+    return open;
+}
+
+int MatchMain(const TSimOptions& options, std::ostream& out, std::ostream& err) {
+    // A summary that could not be written is refused before the long match.
+    if (!options.Summary.empty() && !CanWrite(options.Summary)) {
+        err << CantWrite(options.Summary) << "\n";
+        return 2;
+    }
+    TMatchResult result;
+    try {
+        result = RunMatch(options);
+    } catch (const EZolvarError& e) {
+        err << e.what() << "\n";
+        return 1;
+    }
+    out << MatchText(result);
+    if (!options.Summary.empty() && !WriteWhole(options.Summary, MatchJson(result) + "\n")) {
+        err << CantWrite(options.Summary) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int SimMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -48,6 +103,8 @@ int SimMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << e.what() << "\n";
         return 2;
     }
+
+    if (!options.Match.empty()) return MatchMain(options, out, err);
 
     // A file is written beside itself and renamed when complete, so an
     // interrupted run leaves no half a log under the name asked for.

@@ -57,6 +57,10 @@ const char* SimUsage() {
            "                   nezávisí\n"
            "  --chain N        her v jednom řetězci (výchozí 1000): každý řetězec začíná\n"
            "                   novým balíčkem a semínkem odvozeným od --seed\n"
+           "  --match HRÁČ     duplikátní zápas: každé rozdání odehrají tři běžní hráči\n"
+           "                   a pak HRÁČ (strong = silný, random = náhodné karty) postupně\n"
+           "                   na každém místě; vypíše jeho zisk místo záznamu her\n"
+           "  --summary SOUBOR výsledek zápasu také jako JSON do souboru\n"
            "  --help           vypíše tuto nápovědu\n";
 }
 
@@ -73,7 +77,8 @@ TSimOptions ParseSimOptions(const std::vector<std::string>& args) {
             hasValue = true;
         }
         const bool takesValue = name == "--hands" || name == "--seed" || name == "--deal" ||
-                                name == "--out" || name == "--jobs" || name == "--chain";
+                                name == "--out" || name == "--jobs" || name == "--chain" ||
+                                name == "--match" || name == "--summary";
         const bool isFlag = name == "--deterministic" || name == "--help";
         if (!takesValue && !isFlag) {
             if (name.rfind("-", 0) == 0) {
@@ -106,13 +111,28 @@ TSimOptions ParseSimOptions(const std::vector<std::string>& args) {
                                    "'.");
             }
             options.Seed = number;
+        } else if (name == "--match") {
+            if (value != "strong" && value != "random") {
+                throw EZolvarError("Soupeř zápasu (--match) musí být strong nebo random: '" +
+                                   value + "'.");
+            }
+            options.Match = value;
         } else if (value.empty()) {
             throw EZolvarError("Volbě " + name + " chybí jméno souboru.");
         } else if (name == "--deal") {
             options.Deal = value;
+        } else if (name == "--summary") {
+            options.Summary = value;
         } else {
             options.Out = value;
         }
+    }
+    if (!options.Match.empty() && (!options.Deal.empty() || !options.Out.empty())) {
+        throw EZolvarError("Zápas (--match) hraje vlastní rozdání a nevypisuje záznam her: "
+                           "nelze jej spojit s --deal ani --out.");
+    }
+    if (!options.Summary.empty() && options.Match.empty()) {
+        throw EZolvarError("Volba --summary patří k zápasu (--match).");
     }
     return options;
 }

@@ -19,6 +19,10 @@ struct TSimOptions {
     // seeded from Seed and its index, so that chains run on any thread and
     // the output does not depend on Jobs.
     int Chain = 1000;
+    // A duplicate match of "strong" or "random" against the standard players
+    // instead of the hand log; its summary also goes as JSON to Summary.
+    std::string Match;
+    std::string Summary;
 };
 
 // The seed of chain k of a run: the run's own for the first chain, so that a

@@ -60,6 +60,17 @@ const THandLog::TJson& TSimulator::PlayHandRecord() {
     } else {
         game_->LoadRecord(deal_);
     }
+    return PlayToBill();
+}
+
+const THandLog::TJson& TSimulator::PlayDeal(const TRecordDeal& deal, std::uint64_t seed) {
+    context_.Random.Seed(seed);
+    context_.Setting.Credits = DefaultCredits;
+    game_->PlayDeal(deal);
+    return PlayToBill();
+}
+
+const THandLog::TJson& TSimulator::PlayToBill() {
     for (int step = 0; game_->State() != gsSleep; ++step) {
         if (step == StepLimit) {
             throw EZolvarError("Hra " + std::to_string(log_.Hands()) + " neskončila po " +

@@ -35,6 +35,13 @@ class TSimulator {
     // The same, as the hand log's object.
     const THandLog::TJson& PlayHandRecord();
 
+    // Plays the deal to its bill with the random source seeded anew, so that
+    // every play of one deal starts alike.
+    const THandLog::TJson& PlayDeal(const TRecordDeal& deal, std::uint64_t seed);
+    // A seat's level from the next hand on (-1: the settings').
+    void SetSeatLevel(int compass, int level) { game_->SetSeatLevel(compass, level); }
+    TPlayer& Seat(int compass) { return game_->SeatPlayer(compass); }
+
     const THandLog& Log() const { return log_; }
     const TGame& Game() const { return *game_; }
     const TGameSetting& Setting() const { return context_.Setting; }
@@ -43,6 +50,8 @@ class TSimulator {
     static TGameSetting SimSetting();
 
   private:
+    const THandLog::TJson& PlayToBill();
+
     // Every hand ends in "gsSleep"; the simulator starts the next.
     class TNoNextHand : public TBillPresenter {
       public:

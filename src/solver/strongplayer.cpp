@@ -1,0 +1,161 @@
+#include "solver/strongplayer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "cards/legalmoves.h"
+#include "solver/knowledge.h"
+
+namespace zolvar {
+
+namespace {
+
+TLegalMoves LegalOf(const TSeatView& view) {
+    TLegalMoves moves(view.Seat);
+    moves.Compute(*view.Memory, view.Mode, *view.Tricks, view.Declarer, view.Trump);
+    return moves;
+}
+
+TCardMask LaidBy(const TTricks& tricks, int seat) {
+    TCardMask laid = 0;
+    for (int n = 1; n <= tricks.Count; ++n) {
+        const TTrick& trick = *tricks.Trick(n);
+        for (int k = 1; k <= trick.Count; ++k) {
+            if (trick.Entries[k].Compass == seat) laid |= CardBit(trick.Entries[k].Card);
+        }
+    }
+    return laid;
+}
+
+// The marriages the bill would count for a hand held when the play began.
+TBillSeat MarriagesIn(TCardMask hand, int trump) {
+    TBillSeat seat;
+    for (int suit = 1; suit <= SuitCount; ++suit) {
+        const TCardMask pair = CardBit(MakeCard(suit, rkOber)) | CardBit(MakeCard(suit, rkKing));
+        if ((hand & pair) != pair) continue;
+        if (suit == trump) {
+            seat.HasTrumpMarriage = true;
+            seat.Marriages += 40;
+        } else {
+            seat.Marriages += 20;
+        }
+    }
+    return seat;
+}
+
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+std::uint64_t SituationSeed(const TSeatView& view) {
+    std::uint64_t seed = Mix(static_cast<std::uint64_t>(view.Seat));
+    for (TCardNo c = 1; c <= CardCount; ++c) {
+        if (view.Memory->Holds(view.Seat, c)) seed = Mix(seed ^ static_cast<std::uint64_t>(c));
+    }
+    const TTricks& tricks = *view.Tricks;
+    for (int n = 1; n <= tricks.Count; ++n) {
+        const TTrick& trick = *tricks.Trick(n);
+        for (int k = 1; k <= trick.Count; ++k) {
+            const TTrickEntry e = trick.Entries[k];
+            seed = Mix(seed ^ static_cast<std::uint64_t>(e.Card * 4 + e.Compass) << 8);
+        }
+    }
+    return seed;
+}
+
+TStrongPlayer::TStrongPlayer() : solver_(18) {}
+
+int TStrongPlayer::SamplesFor(int tricksLeft, int legalCards) {
+    if (legalCards <= 1) return 0;
+    if (tricksLeft >= 8) return 20;
+    if (tricksLeft >= 5) return 32;
+    return 48;
+}
+
+TCardNo TStrongPlayer::ChooseRandom(const TSeatView& view) {
+    const TLegalMoves moves = LegalOf(view);
+    if (moves.Count == 0) return 0;
+    std::mt19937_64 generator(SituationSeed(view));
+    std::uniform_int_distribution<int> pick(1, moves.Count);
+    return moves.Get(pick(generator));
+}
+
+TCardNo TStrongPlayer::Choose(const TSeatView& view, TCardNo standard,
+                              const std::atomic<bool>* stop) {
+    const TLegalMoves moves = LegalOf(view);
+    const TTricks& tricks = *view.Tricks;
+    const int tricksLeft = TTricks::MaxTricks - tricks.TrickNumber() + 1;
+    int samples = SamplesFor(tricksLeft, moves.Count);
+    if (SampleLimit > 0) samples = std::min(samples, SampleLimit);
+    if (samples == 0) return moves.Count == 1 ? moves.Get(1) : standard;
+
+    const TSeatKnowledge knowledge = KnowledgeOf(view.Seat, *view.Memory, tricks, view.Mode,
+                                                 view.Trump, view.Declarer);
+    const TDealSampler sampler(knowledge);
+    if (sampler.Count() == 0) return standard;
+
+    const auto start = std::chrono::steady_clock::now();
+    solver_.SetStop(stop);
+    TSolverPosition position;
+    position.Game.Mode = view.Mode;
+    position.Game.Trump = view.Trump;
+    position.Game.Declarer = view.Declarer;
+    position.Game.GameFleks = view.GameFleks;
+    position.Game.SevenFleks = view.SevenFleks;
+    position.Game.Prices = view.Prices;
+    position.Tricks = tricks;
+    position.Turn = view.Seat;
+
+    std::array<double, 13> sums{};  // by legal move 1..Count
+    std::mt19937_64 generator(SituationSeed(view));
+    TSampledDeal deal;
+    TMoveValues values;
+    for (int i = 0; i < samples; ++i) {
+        if (!sampler.Sample(generator, deal)) return standard;
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            position.Hands[seat] = deal.Hands[seat];
+            position.Game.Seats[seat] =
+                seat == view.Seat ? view.OwnMarriages
+                                  : MarriagesIn(deal.Hands[seat] | LaidBy(tricks, seat),
+                                                view.Mode.IsTrumpGame() ? view.Trump : 0);
+        }
+        solver_.SolveMoves(position, values);
+        if (solver_.Stopped()) return standard;
+        for (int k = 0; k < values.Count; ++k) {
+            for (int m = 1; m <= moves.Count; ++m) {
+                if (moves.Get(m) == values.Moves[k].Card) sums[m] += values.Moves[k].Value;
+            }
+        }
+    }
+
+    // The declarer wants the most money, a defender the least.
+    const double sign = view.Seat == view.Declarer ? 1.0 : -1.0;
+    constexpr double Tie = 1e-9;
+    double best = 0;
+    TCardNo card = 0;
+    for (int m = 1; m <= moves.Count; ++m) {
+        const double value = sign * sums[m];
+        if (card == 0 || value > best + Tie) {
+            best = value;
+            card = moves.Get(m);
+        }
+    }
+    if (moves.Contains(standard)) {
+        for (int m = 1; m <= moves.Count; ++m) {
+            if (moves.Get(m) == standard && sign * sums[m] >= best - Tie) card = standard;
+        }
+    }
+    if (RecordTimes) {
+        DecisionMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    return card;
+}
+
+}  // namespace zolvar

@@ -1,0 +1,148 @@
+// Computer players of the strong level: their choices go through the decision
+// runner, the table shows them thinking, and nothing of a hand begun anew
+// waits for a choice that is no longer wanted.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "cards/legalmoves.h"
+#include "game/gamerig.h"
+
+namespace zolvar {
+namespace {
+
+using test::TGameRig;
+
+// Holds the work until the test lets it run.
+class TScriptedRunner : public TDecisionRunner {
+  public:
+    void Start(std::function<TCardNo(const std::atomic<bool>&)> work,
+               std::function<void(TCardNo)> done) override {
+        ++Started;
+        work_ = std::move(work);
+        done_ = std::move(done);
+    }
+    void Cancel() override {
+        if (work_) ++Cancelled;
+        work_ = nullptr;
+        done_ = nullptr;
+    }
+    bool Pending() const { return static_cast<bool>(work_); }
+    // Runs the work and hands its card back; the card it gave.
+    TCardNo Finish() {
+        const std::atomic<bool> stop{false};
+        const TCardNo card = work_(stop);
+        auto done = std::move(done_);
+        work_ = nullptr;
+        done_ = nullptr;
+        done(card);
+        return card;
+    }
+
+    int Started = 0;
+    int Cancelled = 0;
+
+  private:
+    std::function<TCardNo(const std::atomic<bool>&)> work_;
+    std::function<void(TCardNo)> done_;
+};
+
+class StrongGameTest : public testing::Test {
+  protected:
+    StrongGameTest() {
+        rig.Game.SetDecisionRunner(&runner);
+        rig.Auto.SetActive(true);
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            rig.Game.SeatPlayer(seat).Strong().SampleLimit = 2;
+        }
+    }
+
+    // Plays on, the autoplayer in the human's seat, letting each choice the
+    // runner holds run after the checks; false when the hand got nowhere.
+    void PlayToTheBill() {
+        for (int step = 0; step < 200 && rig.Bill.Bills.empty(); ++step) {
+            rig.RunAuto();
+            if (!runner.Pending()) continue;
+            const int seat = rig.Game.Turn();
+            EXPECT_TRUE(rig.Game.Thinking());
+            EXPECT_EQ(rig.Game.State(), gsPlay);
+            EXPECT_NE(rig.Bubble(seat), "") << "seat " << seat << " thinks without a bubble";
+            TLegalMoves legal(seat);
+            legal.Compute(rig.Game.Player(seat).Memory, rig.Game.Mode(), rig.Game.Tricks(),
+                          rig.Game.DeclarerSeat(), CardSuit(rig.Game.TrumpCard()));
+            const TCardNo card = runner.Finish();
+            EXPECT_TRUE(legal.Contains(card)) << "seat " << seat << " card " << card;
+            EXPECT_FALSE(rig.Game.Thinking());
+            EXPECT_EQ(rig.Bubble(seat), "");
+            ++Thought;
+        }
+    }
+
+    TGameRig rig;
+    TScriptedRunner runner;
+    int Thought = 0;
+};
+
+TEST_F(StrongGameTest, StrongComputersThinkOnTheRunnerAndHandsReachTheirBills) {
+    rig.Setting.Level = plStrong;
+    int played = 0;
+    for (int hand = 0; hand < 6; ++hand) {
+        rig.Bill.Bills.clear();
+        rig.Game.New();
+        PlayToTheBill();
+        ASSERT_EQ(rig.Bill.Bills.size(), 1u) << "hand " << hand << " state "
+                                             << rig.Game.StateName();
+        if (rig.Happened("end normal") || rig.Happened("end caught")) ++played;
+    }
+    EXPECT_GT(played, 0);
+    EXPECT_EQ(runner.Started, Thought);
+    EXPECT_GT(Thought, 0);
+    EXPECT_EQ(runner.Cancelled, 0);
+}
+
+TEST_F(StrongGameTest, TheStandardLevelNeverUsesTheRunner) {
+    for (int hand = 0; hand < 4; ++hand) {
+        rig.Bill.Bills.clear();
+        rig.Game.New();
+        PlayToTheBill();
+        ASSERT_EQ(rig.Bill.Bills.size(), 1u);
+    }
+    EXPECT_EQ(runner.Started, 0);
+    EXPECT_EQ(rig.Game.Player(2).Level, plStandard);
+}
+
+TEST_F(StrongGameTest, ANewHandWhileAComputerThinksDropsItsChoice) {
+    rig.Setting.Level = plStrong;
+    for (int hand = 0; hand < 20 && !runner.Pending(); ++hand) {
+        rig.Bill.Bills.clear();
+        rig.Game.New();
+        rig.RunAuto();
+    }
+    ASSERT_TRUE(runner.Pending()) << "no computer came to think";
+    rig.Game.New();
+    EXPECT_EQ(runner.Cancelled, 1);
+    EXPECT_FALSE(rig.Game.Thinking());
+    EXPECT_FALSE(runner.Pending());
+    PlayToTheBill();
+    EXPECT_EQ(rig.Bill.Bills.size(), 1u);
+}
+
+// The seats' level follows the settings from the next hand on; the
+// simulator's matches set single seats.
+TEST_F(StrongGameTest, LevelsComeFromTheSettingsOrTheSeatsOwn) {
+    rig.Setting.Level = plStrong;
+    rig.Game.SetSeatLevel(2, plStandard);
+    rig.Game.New();
+    EXPECT_EQ(rig.Game.Player(1).Level, plStrong);
+    EXPECT_EQ(rig.Game.Player(2).Level, plStandard);
+    EXPECT_EQ(rig.Game.Player(3).Level, plStrong);
+    rig.Setting.Level = 7;  // unknown: standard
+    rig.Game.SetSeatLevel(2, -1);
+    rig.Game.New();
+    for (int seat = 1; seat <= SeatCount; ++seat) EXPECT_EQ(rig.Game.Player(seat).Level, plStandard);
+}
+
+}  // namespace
+}  // namespace zolvar
