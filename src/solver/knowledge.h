@@ -14,6 +14,7 @@ struct TSeatKnowledge {
     int Seat = 0;
     std::array<TCardMask, 4> Known{};     // by compass: cards known to be in that hand now
     TCardMask TalonKnown = 0;             // talon cards the seat knows
+    TCardMask TalonExcluded = 0;          // cards the talon cannot hold
     std::array<int, 4> HandSize{};        // by compass: cards held now
     int TalonSize = 2;                    // cards in the talon
     std::array<TCardMask, 4> Excluded{};  // by compass: cards that hand cannot hold
