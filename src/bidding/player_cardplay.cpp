@@ -33,6 +33,7 @@ TSeatView TPlayer::View(const TGameMode& mode, TCardNo trumpCard, const TTricks&
     view.Memory = &Memory;
     view.Tricks = &tricks;
     view.Mode = mode;
+    view.TrumpCard = mode.IsTrumpGame() ? trumpCard : 0;
     view.Trump = CardSuit(trumpCard);
     view.Declarer = declarer;
     view.GameFleks = flek.GameFleks;

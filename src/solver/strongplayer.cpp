@@ -94,8 +94,13 @@ TCardNo TStrongPlayer::Choose(const TSeatView& view, TCardNo standard,
     if (SampleLimit > 0) samples = std::min(samples, SampleLimit);
     if (samples == 0) return moves.Count == 1 ? moves.Get(1) : standard;
 
-    const TSeatKnowledge knowledge = KnowledgeOf(view.Seat, *view.Memory, tricks, view.Mode,
-                                                 view.Trump, view.Declarer);
+    TSeatKnowledge knowledge = KnowledgeOf(view.Seat, *view.Memory, tricks, view.Mode,
+                                           view.Trump, view.Declarer);
+    // Everybody saw the trump card go to the declarer's hand.
+    if (view.TrumpCard != 0 && (knowledge.Unseen & CardBit(view.TrumpCard)) != 0) {
+        knowledge.Unseen &= ~CardBit(view.TrumpCard);
+        knowledge.Known[static_cast<std::size_t>(view.Declarer)] |= CardBit(view.TrumpCard);
+    }
     const TDealSampler sampler(knowledge);
     if (sampler.Count() == 0) return standard;
 

@@ -19,7 +19,8 @@ struct TSeatView {
     const TCardMemory* Memory = nullptr;
     const TTricks* Tricks = nullptr;
     TGameMode Mode;
-    int Trump = 0;  // suit; read only in trump games
+    TCardNo TrumpCard = 0;  // shown to all; 0 in betl and durch
+    int Trump = 0;          // its suit; read only in trump games
     int Declarer = 0;
     int GameFleks = 0;
     int SevenFleks = 0;

@@ -298,9 +298,10 @@ TEST_F(DesktopGameTest, StrongOpponentsThinkWhileTheWindowGoesOn) {
             [&] {
                 if (Game().Thinking()) {
                     ++sawThinking;
-                    EXPECT_NE(form->Table()->DXMachine.Label(
-                                  form->Table()->Bubbles.Label(Game().Turn())).Text,
-                              "");
+                    const TTable& table = *form->Table();
+                    const std::string said =
+                        table.DXMachine.Label(table.Bubbles.Label(Game().Turn())).Text;
+                    EXPECT_NE(said.find_first_not_of(' '), std::string::npos);
                 }
                 return answers.Billed();
             },

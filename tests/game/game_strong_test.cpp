@@ -68,16 +68,21 @@ class StrongGameTest : public testing::Test {
             const int seat = rig.Game.Turn();
             EXPECT_TRUE(rig.Game.Thinking());
             EXPECT_EQ(rig.Game.State(), gsPlay);
-            EXPECT_NE(rig.Bubble(seat), "") << "seat " << seat << " thinks without a bubble";
+            EXPECT_TRUE(Says(seat)) << "seat " << seat << " thinks without a bubble";
             TLegalMoves legal(seat);
             legal.Compute(rig.Game.Player(seat).Memory, rig.Game.Mode(), rig.Game.Tricks(),
                           rig.Game.DeclarerSeat(), CardSuit(rig.Game.TrumpCard()));
             const TCardNo card = runner.Finish();
             EXPECT_TRUE(legal.Contains(card)) << "seat " << seat << " card " << card;
             EXPECT_FALSE(rig.Game.Thinking());
-            EXPECT_EQ(rig.Bubble(seat), "");
+            EXPECT_FALSE(Says(seat)) << rig.Bubble(seat);
             ++Thought;
         }
+    }
+
+    // A hidden bubble keeps blanks.
+    bool Says(int seat) const {
+        return rig.Bubble(seat).find_first_not_of(' ') != std::string::npos;
     }
 
     TGameRig rig;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ struct TPlay {
 struct TPlayedHand {
     TGameMode Mode;
     int Trump = 0;
+    TCardNo TrumpCard = 0;
     int Declarer = 0;
     std::array<TCardMask, 4> Hands{};  // by compass, now
     TCardMask Talon = 0;
@@ -66,13 +68,18 @@ struct TPlayedHand {
     TSampledDeal Truth() const { return {Hands, Talon}; }
 };
 
+// Chooses the card the seat on turn lays from its legal ones.
+using TChooser = std::function<TCardNo(const TPlayedHand&, int turn, const TLegalMoves&)>;
+
 // A random game (each trump game, with or without seven against, betl,
-// durch) from a random deal, played by random legal cards for up to
-// `plays` cards; a betl or durch stops when it is decided.
-inline TPlayedHand PlayHand(std::mt19937_64& g, int plays) {
+// durch; or the mode given) from a random deal, played by random legal cards
+// (or the chooser's) for up to `plays` cards; a betl or durch stops when it
+// is decided.
+inline TPlayedHand PlayHand(std::mt19937_64& g, int plays, const TChooser& chooser = nullptr,
+                            TModeCode mode = TModeCode{}) {
     TPlayedHand h;
     constexpr TModeCode codes[] = {gmGame, gm7, gm100, gm107, gmBetl, gmDurch};
-    h.Mode.SetMode(codes[Draw(g, 0, 5)]);
+    h.Mode.SetMode(mode != TModeCode{} ? mode : codes[Draw(g, 0, 5)]);
     h.Declarer = Draw(g, 1, 3);
     const int left = NextCompass(h.Declarer);
     const int right = NextCompass(left);
@@ -95,6 +102,7 @@ inline TPlayedHand PlayHand(std::mt19937_64& g, int plays) {
     if (h.TrumpGame()) {
         trumpCard = twelve[Draw(g, 0, 11)];
         h.Trump = CardSuit(trumpCard);
+        h.TrumpCard = trumpCard;
     }
     for (int laid = 0; laid < 2;) {
         const int i = Draw(g, laid, 11);
@@ -128,7 +136,7 @@ inline TPlayedHand PlayHand(std::mt19937_64& g, int plays) {
         TLegalMoves legal(turn);
         legal.Compute(h.Memory[turn], h.Mode, h.Tricks, h.Declarer, h.Trump);
         if (legal.Count == 0) break;
-        const TCardNo card = legal.Get(Draw(g, 1, legal.Count));
+        const TCardNo card = chooser ? chooser(h, turn, legal) : legal.Get(Draw(g, 1, legal.Count));
         TPlay play{card, turn, false};
         if (h.TrumpGame() && CardRank(card) == rkOber && h.Memory[turn].Holds(turn, card + 1)) {
             play.KingShown = true;
