@@ -143,3 +143,85 @@ void TLegalMoves::Compute(const TCardMemory& memory, const TGameMode& mode, cons
 }
 
 }  // namespace zolvar
+
+namespace zolvar {
+
+namespace {
+
+constexpr std::uint32_t SuitBits(int suit) {
+    return std::uint32_t{0xFF} << (8 * (suit - 1));
+}
+
+// Per card, the cards of its suit that beat it: [trump order][card].
+struct THigherTable {
+    std::array<std::array<std::uint32_t, CardCount + 1>, 2> Bits{};
+};
+
+constexpr THigherTable MakeHigherTable() {
+    THigherTable t;
+    for (int order = 0; order < 2; ++order) {
+        for (TCardNo c = 1; c <= CardCount; ++c) {
+            for (int rank = 1; rank <= RankCount; ++rank) {
+                const TCardNo d = MakeCard(CardSuit(c), rank);
+                if (CardStrength(d, order == 1) > CardStrength(c, order == 1)) {
+                    t.Bits[order][c] |= std::uint32_t{1} << (d - 1);
+                }
+            }
+        }
+    }
+    return t;
+}
+
+constexpr THigherTable higherTable = MakeHigherTable();
+
+struct TMaskAnswer {
+    std::uint32_t Cards = 0;
+    bool Free = false;  // no suit confines the choice
+};
+
+TMaskAnswer RespondMask(std::uint32_t hand, TCardNo card, bool trumpGame, int trumpSuit) {
+    const int suit = CardSuit(card);
+    const std::uint32_t higher = hand & higherTable.Bits[trumpGame ? 1 : 0][card];
+    if (higher != 0) return {higher, false};
+    if (const std::uint32_t same = hand & SuitBits(suit)) return {same, false};
+    if (trumpGame && suit != trumpSuit) {
+        if (const std::uint32_t trumps = hand & SuitBits(trumpSuit)) return {trumps, false};
+    }
+    return {hand, true};
+}
+
+}  // namespace
+
+std::uint32_t TLegalMoves::Mask(std::uint32_t hand, TCardNo first, TCardNo second, bool trumpGame,
+                                int trumpSuit, bool keepsSeven, bool lastTrick) {
+    TMaskAnswer a{hand, true};
+    if (first != 0 && second == 0) {
+        a = RespondMask(hand, first, trumpGame, trumpSuit);
+    } else if (first != 0) {
+        const int led = CardSuit(first);
+        if (led == CardSuit(second)) {
+            a = RespondMask(hand, BetterCard(trumpGame, trumpSuit, first, second), trumpGame,
+                            trumpSuit);
+        } else if (trumpGame && CardSuit(second) == trumpSuit) {
+            const std::uint32_t same = hand & SuitBits(led);
+            a = same != 0 ? TMaskAnswer{same, false}
+                          : RespondMask(hand, second, trumpGame, trumpSuit);
+        } else {
+            a = RespondMask(hand, first, trumpGame, trumpSuit);
+        }
+    }
+    if (!trumpGame) return a.Cards;
+
+    // Ober and king both allowed: the king waits.
+    constexpr std::uint32_t obers = 0x20202020;
+    a.Cards &= ~((a.Cards & obers) << 1);
+
+    const std::uint32_t seven = std::uint32_t{1} << (MakeCard(trumpSuit, rkSeven) - 1);
+    if (keepsSeven && (hand & seven) != 0) {
+        const bool otherTrumps = (hand & SuitBits(trumpSuit) & ~seven) != 0;
+        if (otherTrumps || (a.Free && !lastTrick)) a.Cards &= ~seven;
+    }
+    return a.Cards;
+}
+
+}  // namespace zolvar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "cards/card.h"
 #include "cards/cardmemory.h"
@@ -30,6 +31,14 @@ class TLegalMoves {
     // trumpSuit does not matter in betl and durch. Allocates nothing.
     void Compute(const TCardMemory& memory, const TGameMode& mode, const TTricks& tricks,
                  int declarerCompass, int trumpSuit);
+
+    // The same cards as Compute as a set (bit card - 1), for searches that
+    // lay many cards: hand is the seat's cards, first and second the cards
+    // of the trick so far (0 when not laid), keepsSeven whether the seat
+    // announced the seven (or the seven against), lastTrick whether this is
+    // the tenth trick.
+    static std::uint32_t Mask(std::uint32_t hand, TCardNo first, TCardNo second, bool trumpGame,
+                              int trumpSuit, bool keepsSeven, bool lastTrick);
 
   private:
     struct TContext;

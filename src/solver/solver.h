@@ -3,7 +3,9 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
+#include "solver/scorer.h"
 #include "solver/solvergame.h"
 
 namespace zolvar {
@@ -43,6 +45,72 @@ class TSolver {
     bool Stopped() const;
     // Positions visited since construction.
     std::uint64_t Nodes() const;
+
+  private:
+    struct TEntry;
+    // What the search reads of the game; a change makes the table's entries
+    // of earlier games stale.
+    struct TSetup {
+        bool TrumpGame = false;
+        bool Betl = false;
+        int Trump = 0;
+        int Declarer = 0;
+        std::array<bool, 4> KeepsSeven{};
+        std::array<int, 10> Game{};
+        std::array<int, SevenEndCount> Seven{};
+        int Bad = 0;
+        bool operator==(const TSetup&) const = default;
+    };
+
+    // False when the hand is already over (a betl or durch caught); then
+    // over_ holds its value.
+    bool Load(const TSolverPosition& position);
+    void Prepare(const TSolverGame& game, int talonPoints);
+    int Mtd();
+    int Node(int alpha, int beta);
+    int TrickStart(int alpha, int beta);
+    int Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestMove);
+    // Lays the card and searches on; exact: the value of what follows.
+    int Lay(int seat, TCardNo card, int alpha, int beta, bool exact);
+    int LastTrick() const;
+    int Terminal() const;
+    // The cards to try, one of each equivalent group, best first; repOf maps
+    // every legal card to its group's card.
+    int Generate(int seat, TCardNo* moves,
+                 std::array<TCardNo, CardCount + 1>* repOf = nullptr) const;
+    int Score(int seat, TCardNo card) const;
+    TCardMask Legal(int seat) const;
+    int Winner3(TCardNo a, TCardNo b, TCardNo c) const;
+    bool Beats(TCardNo card, TCardNo winning) const;
+
+    std::vector<TEntry> table_;
+    std::uint64_t tableMask_ = 0;
+    std::uint16_t stamp_ = 0;
+    TSetup setup_;
+    TScorer scorer_;
+
+    bool betl_ = false;
+    bool durch_ = false;
+    TCardMask sevenBit_ = 0;
+    std::array<int, 33> strength_{};
+    std::array<std::array<int, 10>, 10> minGame_{};
+    std::array<std::array<int, 10>, 10> maxGame_{};
+    std::array<int, 4> sevenLo_{};  // by the seat holding the trump seven; 0 nobody
+    std::array<int, 4> sevenHi_{};
+
+    std::array<TCardMask, 4> hands_{};
+    std::array<TCardNo, 3> trickCard_{};
+    int pos_ = 0;
+    int leader_ = 0;
+    int defPoints_ = 0;
+    int restPoints_ = 0;  // points still to take, the last trick's ten included
+    int tricksDone_ = 0;
+    int sevenEnd_ = 0;
+    int over_ = 0;
+
+    std::uint64_t nodes_ = 0;
+    const std::atomic<bool>* stop_ = nullptr;
+    bool stopped_ = false;
 };
 
 }  // namespace zolvar

@@ -1,0 +1,555 @@
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#include "cards/cardmemory.h"
+#include "cards/legalmoves.h"
+
+namespace zolvar {
+
+namespace {
+
+constexpr int Infinity = std::numeric_limits<int>::max() / 2;
+constexpr std::uint64_t StopCheckMask = 1023;
+
+constexpr int PointsOf(TCardNo card) {
+    return IsTenOrAce(card) ? 10 : 0;
+}
+
+constexpr int PointsOf(TCardMask cards) {
+    // Tens and aces: rank positions 4 and 8.
+    return 10 * std::popcount(cards & 0x88888888u);
+}
+
+constexpr TCardNo CardOfBit(TCardMask bit) {
+    return std::countr_zero(bit) + 1;
+}
+
+// A hand in the trump-game order within each suit (seven low, ace high): the
+// ten moves above the king.
+constexpr TCardMask TrumpOrder(TCardMask m) {
+    return (m & 0x87878787u) | ((m & 0x70707070u) >> 1) | ((m & 0x08080808u) << 3);
+}
+constexpr TCardMask FromTrumpOrder(TCardMask m) {
+    return (m & 0x87878787u) | ((m & 0x38383838u) << 1) | ((m & 0x40404040u) >> 3);
+}
+
+constexpr int SeatAt(int leader, int pos) {
+    return (leader - 1 + pos) % SeatCount + 1;
+}
+
+}  // namespace
+
+struct TSolver::TEntry {
+    std::array<TCardMask, 3> Hands{};
+    std::int32_t Lo = 0;
+    std::int32_t Hi = 0;
+    std::uint16_t Stamp = 0;
+    std::uint8_t State = 0;  // leader and the defenders' points
+    std::uint8_t Best = 0;   // the leader's best card found
+};
+
+TSolver::TSolver(int tableBits)
+    : table_(std::size_t{1} << tableBits), tableMask_((std::uint64_t{1} << tableBits) - 1) {}
+
+TSolver::~TSolver() = default;
+
+void TSolver::SetStop(const std::atomic<bool>* stop) {
+    stop_ = stop;
+}
+
+bool TSolver::Stopped() const {
+    return stopped_;
+}
+
+std::uint64_t TSolver::Nodes() const {
+    return nodes_;
+}
+
+void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
+    scorer_ = TScorer(game, talonPoints);
+    TSetup s;
+    s.TrumpGame = game.Mode.IsTrumpGame();
+    s.Betl = game.Mode.Betl;
+    s.Trump = s.TrumpGame ? game.Trump : 0;
+    s.Declarer = game.Declarer;
+    if (s.TrumpGame) {
+        s.KeepsSeven[game.Declarer] = game.Mode.Seven;
+        if (game.Mode.SevenAgainst) s.KeepsSeven[game.Mode.SevenAgainstCompass] = true;
+        for (int d = 0; d <= 9; ++d) s.Game[d] = scorer_.GameValue(10 * d);
+        for (int e = 0; e < SevenEndCount; ++e) s.Seven[e] = scorer_.SevenValue(e);
+    } else {
+        s.Bad = scorer_.BadValue(false);
+    }
+    if (!(s == setup_) || stamp_ == 0) {
+        setup_ = s;
+        if (++stamp_ == 0) {
+            // Stamps start again: no entry may look current by chance.
+            std::fill(table_.begin(), table_.end(), TEntry{});
+            stamp_ = 1;
+        }
+    }
+
+    betl_ = !s.TrumpGame && game.Mode.Betl;
+    durch_ = !s.TrumpGame && !game.Mode.Betl;
+    sevenBit_ = s.TrumpGame ? CardBit(MakeCard(s.Trump, rkSeven)) : 0;
+    for (TCardNo c = 1; c <= CardCount; ++c) strength_[c] = CardStrength(c, s.TrumpGame);
+    for (int a = 0; a <= 9; ++a) {
+        int lo = Infinity;
+        int hi = -Infinity;
+        for (int b = a; b <= 9; ++b) {
+            lo = std::min(lo, s.Game[b]);
+            hi = std::max(hi, s.Game[b]);
+            minGame_[a][b] = lo;
+            maxGame_[a][b] = hi;
+        }
+    }
+    sevenLo_.fill(s.Seven[SevenNotLast]);
+    sevenHi_.fill(s.Seven[SevenNotLast]);
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        for (bool won : {false, true}) {
+            const int v = s.Seven[SevenEndOf(seat, won)];
+            sevenLo_[seat] = std::min(sevenLo_[seat], v);
+            sevenHi_[seat] = std::max(sevenHi_[seat], v);
+        }
+    }
+}
+
+bool TSolver::Load(const TSolverPosition& position) {
+    stopped_ = false;
+    const TSolverGame& game = position.Game;
+    const TTricks& tricks = position.Tricks;
+    const int declarer = game.Declarer;
+    hands_ = position.Hands;
+    hands_[0] = 0;
+    pos_ = tricks.Position - 1;
+    tricksDone_ = pos_ == 0 ? tricks.Count : tricks.Count - 1;
+    const TTrick& current = tricks.Current();
+    leader_ = pos_ > 0 ? current.Entries[1].Compass : position.Turn;
+    trickCard_ = {};
+    for (int k = 0; k < pos_; ++k) trickCard_[k] = current.Entries[k + 1].Card;
+
+    TCardMask seen = hands_[1] | hands_[2] | hands_[3];
+    for (int n = 1; n <= tricks.Count && n <= TTricks::MaxTricks; ++n) {
+        const TTrick& t = *tricks.Trick(n);
+        for (int k = 1; k <= t.Count; ++k) seen |= CardBit(t.Entries[k].Card);
+    }
+    Prepare(game, PointsOf(~seen));
+
+    defPoints_ = 0;
+    bool caught = false;
+    for (int n = 1; n <= tricksDone_ && n <= TTricks::MaxTricks; ++n) {
+        const TTrick& t = *tricks.Trick(n);
+        if (t.Winner == declarer) {
+            caught = caught || betl_;
+            continue;
+        }
+        caught = caught || durch_;
+        defPoints_ += 10 * t.TensAndAces() + (n == TTricks::MaxTricks ? 10 : 0);
+    }
+    if (caught) {
+        over_ = scorer_.BadValue(true);
+        return false;
+    }
+    restPoints_ = PointsOf(hands_[1] | hands_[2] | hands_[3]);
+    for (int k = 0; k < pos_; ++k) restPoints_ += PointsOf(trickCard_[k]);
+    if (tricksDone_ < TTricks::MaxTricks) restPoints_ += 10;
+    sevenEnd_ = SevenNotLast;
+    if (tricksDone_ >= TTricks::MaxTricks) {
+        if (!scorer_.TrumpGame()) {
+            over_ = scorer_.BadValue(false);
+        } else {
+            over_ = scorer_.FinalValue(tricks, false);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool TSolver::Beats(TCardNo card, TCardNo winning) const {
+    if (CardSuit(card) == CardSuit(winning)) return strength_[card] > strength_[winning];
+    return sevenBit_ != 0 && CardSuit(card) == setup_.Trump;
+}
+
+int TSolver::Winner3(TCardNo a, TCardNo b, TCardNo c) const {
+    int w = 0;
+    TCardNo best = a;
+    if (Beats(b, best)) {
+        w = 1;
+        best = b;
+    }
+    if (Beats(c, best)) w = 2;
+    return w;
+}
+
+TCardMask TSolver::Legal(int seat) const {
+    return TLegalMoves::Mask(hands_[seat], pos_ >= 1 ? trickCard_[0] : 0,
+                             pos_ >= 2 ? trickCard_[1] : 0, setup_.TrumpGame, setup_.Trump,
+                             setup_.KeepsSeven[seat], tricksDone_ == TTricks::MaxTricks - 1);
+}
+
+int TSolver::Terminal() const {
+    if (!setup_.TrumpGame) return setup_.Bad;
+    return scorer_.Value(defPoints_, sevenEnd_);
+}
+
+int TSolver::LastTrick() const {
+    const int s0 = leader_;
+    const int s1 = NextCompass(s0);
+    const int s2 = NextCompass(s1);
+    const TCardNo a = CardOfBit(hands_[s0]);
+    const TCardNo b = CardOfBit(hands_[s1]);
+    const TCardNo c = CardOfBit(hands_[s2]);
+    const int w = Winner3(a, b, c);
+    const int winner = SeatAt(s0, w);
+    if (!setup_.TrumpGame) {
+        return (winner == setup_.Declarer) == betl_ ? -setup_.Bad : setup_.Bad;
+    }
+    int def = defPoints_;
+    if (winner != setup_.Declarer) def += PointsOf(a) + PointsOf(b) + PointsOf(c) + 10;
+    int seven = SevenNotLast;
+    const TCardMask all = hands_[1] | hands_[2] | hands_[3];
+    if (all & sevenBit_) {
+        const int layer = (hands_[s0] & sevenBit_) ? s0 : (hands_[s1] & sevenBit_) ? s1 : s2;
+        seven = SevenEndOf(layer, layer == winner);
+    }
+    return scorer_.Value(def, seven);
+}
+
+int TSolver::Score(int seat, TCardNo card) const {
+    const bool declarer = seat == setup_.Declarer;
+    const int str = strength_[card];
+    const int pts = PointsOf(card);
+    if (pos_ == 2) {
+        const int w = Winner3(trickCard_[0], trickCard_[1], card);
+        const int winner = SeatAt(leader_, w);
+        const bool ours = (winner == setup_.Declarer) == declarer;
+        if (betl_) return (winner == setup_.Declarer) != declarer ? 100 + str : -str;
+        if (durch_) return ours ? 100 - str : -str;
+        const int trickPts = PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]) + pts;
+        return ours ? 1000 + 10 * trickPts - str : -10 * pts - str;
+    }
+    if (pos_ == 1) {
+        const TCardNo led = trickCard_[0];
+        const bool winsNow = Beats(card, led);
+        if (betl_) return declarer ? (winsNow ? -str : 100 + str) : -str;
+        if (durch_) return winsNow ? 100 - str : -str;
+        const int third = SeatAt(leader_, 2);
+        const TCardNo top = winsNow ? card : led;
+        const TCardMask reply =
+            TLegalMoves::Mask(hands_[third], led, card, true, setup_.Trump,
+                              setup_.KeepsSeven[third], tricksDone_ == TTricks::MaxTricks - 1);
+        bool overtaken = false;
+        for (TCardMask m = reply; m != 0 && !overtaken; m &= m - 1) {
+            overtaken = Beats(CardOfBit(m & -m), top);
+        }
+        const bool partnerLed = (leader_ == setup_.Declarer) == declarer;
+        if (!overtaken && (winsNow || partnerLed)) return 1000 + 10 * pts - str;
+        if (winsNow) return 200 - str;
+        return -100 * pts - str;
+    }
+    // Leading: a card nobody can beat first, else low cards.
+    const int suit = CardSuit(card);
+    const TCardMask suitBits = TCardMask{0xFF} << (8 * (suit - 1));
+    const TCardMask others = (hands_[1] | hands_[2] | hands_[3]) & ~hands_[seat];
+    bool master = true;
+    for (TCardMask m = others & suitBits; m != 0 && master; m &= m - 1) {
+        master = strength_[CardOfBit(m & -m)] < str;
+    }
+    if (betl_) return declarer ? -str : str;
+    if (durch_) return master ? 100 + str : -str;
+    if (master && suit != setup_.Trump) {
+        const int s1 = NextCompass(seat);
+        const int s2 = NextCompass(s1);
+        const TCardMask trumps = TCardMask{0xFF} << (8 * (setup_.Trump - 1));
+        master = ((hands_[s1] & suitBits) != 0 || (hands_[s1] & trumps) == 0) &&
+                 ((hands_[s2] & suitBits) != 0 || (hands_[s2] & trumps) == 0);
+    }
+    return master ? 1000 + 10 * pts + str : -100 * pts - str;
+}
+
+int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 1>* repOf) const {
+    const TCardMask legal = Legal(seat);
+    TCardMask others = (hands_[1] | hands_[2] | hands_[3]) & ~hands_[seat];
+    for (int k = 0; k < pos_; ++k) others |= CardBit(trickCard_[k]);
+    const bool trumpOrder = setup_.TrumpGame;
+    const TCardMask l = trumpOrder ? TrumpOrder(legal) : legal;
+    const TCardMask o = trumpOrder ? TrumpOrder(others) : others;
+    // Points in this order (none count in betl and durch); the seven stays alone.
+    const TCardMask pts = trumpOrder ? 0xC0C0C0C0u : 0;
+    const TCardMask single = trumpOrder ? sevenBit_ : 0;  // bit of the seven: same in both orders
+
+    int n = 0;
+    std::array<int, 12> scores{};
+    int prev = -1;
+    TCardNo rep = 0;
+    for (TCardMask m = l; m != 0; m &= m - 1) {
+        const int i = std::countr_zero(m);
+        const TCardMask bit = TCardMask{1} << i;
+        const TCardNo card = CardOfBit(trumpOrder ? FromTrumpOrder(bit) : bit);
+        if (prev >= 0 && (i >> 3) == (prev >> 3)) {
+            const TCardMask between = ((TCardMask{1} << i) - 1) & ~((TCardMask{2} << prev) - 1);
+            const TCardMask pp = TCardMask{1} << prev;
+            if ((o & between) == 0 && ((pts & bit) != 0) == ((pts & pp) != 0) &&
+                ((bit | pp) & single) == 0) {
+                prev = i;
+                if (repOf != nullptr) (*repOf)[card] = rep;
+                continue;
+            }
+        }
+        prev = i;
+        rep = card;
+        if (repOf != nullptr) (*repOf)[card] = rep;
+        const int score = Score(seat, card);
+        int j = n++;
+        for (; j > 0 && scores[j - 1] < score; --j) {
+            scores[j] = scores[j - 1];
+            moves[j] = moves[j - 1];
+        }
+        scores[j] = score;
+        moves[j] = card;
+    }
+    return n;
+}
+
+int TSolver::Lay(int seat, TCardNo card, int alpha, int beta, bool exact) {
+    const TCardMask bit = CardBit(card);
+    hands_[seat] &= ~bit;
+    trickCard_[pos_] = card;
+    int v = 0;
+    if (pos_ < 2) {
+        ++pos_;
+        v = exact ? Mtd() : Node(alpha, beta);
+        --pos_;
+    } else {
+        const int w = Winner3(trickCard_[0], trickCard_[1], card);
+        const int winner = SeatAt(leader_, w);
+        const bool last = tricksDone_ == TTricks::MaxTricks - 1;
+        const int pts =
+            PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]) + PointsOf(card) + (last ? 10 : 0);
+        if ((betl_ && winner == setup_.Declarer) || (durch_ && winner != setup_.Declarer)) {
+            v = -setup_.Bad;
+        } else {
+            const int leader = leader_;
+            const int def = defPoints_;
+            const int seven = sevenEnd_;
+            // The next trick lays over these.
+            const TCardNo first = trickCard_[0];
+            const TCardNo second = trickCard_[1];
+            if (last && sevenBit_ != 0) {
+                for (int k = 0; k < 3; ++k) {
+                    if (CardBit(trickCard_[k]) == sevenBit_) {
+                        const int layer = SeatAt(leader, k);
+                        sevenEnd_ = SevenEndOf(layer, layer == winner);
+                    }
+                }
+            }
+            if (winner != setup_.Declarer) defPoints_ += pts;
+            restPoints_ -= pts;
+            leader_ = winner;
+            ++tricksDone_;
+            pos_ = 0;
+            v = exact ? Mtd() : Node(alpha, beta);
+            pos_ = 2;
+            trickCard_ = {first, second, card};
+            --tricksDone_;
+            leader_ = leader;
+            restPoints_ += pts;
+            defPoints_ = def;
+            sevenEnd_ = seven;
+        }
+    }
+    hands_[seat] |= bit;
+    return v;
+}
+
+int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestMove) {
+    std::array<TCardNo, 12> moves{};
+    const int n = Generate(seat, moves.data());
+    if (first != 0) {
+        // The table's best card (or an equal one) goes first.
+        for (int i = 0; i < n; ++i) {
+            if (moves[i] != first) continue;
+            std::rotate(moves.begin(), moves.begin() + i, moves.begin() + i + 1);
+            break;
+        }
+    }
+    const bool maximise = seat == setup_.Declarer;
+    int best = maximise ? -Infinity : Infinity;
+    for (int i = 0; i < n; ++i) {
+        const int v = Lay(seat, moves[i], alpha, beta, false);
+        if (maximise ? v > best : v < best) {
+            best = v;
+            if (bestMove != nullptr) *bestMove = moves[i];
+        }
+        if (maximise) {
+            alpha = std::max(alpha, best);
+        } else {
+            beta = std::min(beta, best);
+        }
+        if (alpha >= beta) break;
+    }
+    return best;
+}
+
+int TSolver::Node(int alpha, int beta) {
+    if ((++nodes_ & StopCheckMask) == 0 && stop_ != nullptr &&
+        stop_->load(std::memory_order_relaxed)) {
+        stopped_ = true;
+    }
+    if (stopped_) return 0;
+    if (pos_ == 0) return TrickStart(alpha, beta);
+    return Expand(SeatAt(leader_, pos_), alpha, beta, 0, nullptr);
+}
+
+int TSolver::TrickStart(int alpha, int beta) {
+    if (tricksDone_ >= TTricks::MaxTricks) return Terminal();
+    if (setup_.TrumpGame) {
+        const int from = defPoints_ / 10;
+        const int to = std::min(9, from + restPoints_ / 10);
+        const int holder = (hands_[1] & sevenBit_)   ? 1
+                           : (hands_[2] & sevenBit_) ? 2
+                           : (hands_[3] & sevenBit_) ? 3
+                                                     : 0;
+        const int lo = minGame_[from][to] + sevenLo_[holder];
+        const int hi = maxGame_[from][to] + sevenHi_[holder];
+        if (lo >= beta || lo == hi) return lo;
+        if (hi <= alpha) return hi;
+    }
+    if (tricksDone_ == TTricks::MaxTricks - 1) return LastTrick();
+
+    const std::uint8_t state = static_cast<std::uint8_t>(leader_ | (defPoints_ / 10) << 2);
+    std::uint64_t key =
+        (std::uint64_t{hands_[1]} | std::uint64_t{hands_[2]} << 32) * 0x9E3779B97F4A7C15ull;
+    key ^= (std::uint64_t{hands_[3]} | std::uint64_t{state} << 32) * 0xC2B2AE3D27D4EB4Full;
+    key ^= key >> 29;
+    TEntry& e = table_[key & tableMask_];
+    const bool hit = e.Stamp == stamp_ && e.State == state && e.Hands[0] == hands_[1] &&
+                     e.Hands[1] == hands_[2] && e.Hands[2] == hands_[3];
+    TCardNo first = 0;
+    int lo = -Infinity;
+    int hi = Infinity;
+    if (hit) {
+        if (e.Lo >= beta) return e.Lo;
+        if (e.Hi <= alpha) return e.Hi;
+        if (e.Lo == e.Hi) return e.Lo;
+        first = e.Best;
+        lo = e.Lo;
+        hi = e.Hi;
+    }
+    TCardNo bestMove = 0;
+    const int v = Expand(leader_, alpha, beta, first, &bestMove);
+    if (stopped_) return 0;
+    if (v <= alpha) {
+        hi = std::min(hi, v);
+    } else if (v >= beta) {
+        lo = std::max(lo, v);
+    } else {
+        lo = hi = v;
+    }
+    TEntry& slot = table_[key & tableMask_];
+    slot.Hands = {hands_[1], hands_[2], hands_[3]};
+    slot.Lo = lo;
+    slot.Hi = hi;
+    slot.Stamp = stamp_;
+    slot.State = state;
+    slot.Best = static_cast<std::uint8_t>(bestMove);
+    return v;
+}
+
+int TSolver::Mtd() {
+    if (pos_ == 0 && tricksDone_ >= TTricks::MaxTricks) return Terminal();
+    // The values the hand can still end with, in order.
+    std::array<int, 32> values{};
+    int n = 0;
+    auto add = [&](int v) {
+        if (std::find(values.begin(), values.begin() + n, v) == values.begin() + n) {
+            values[n++] = v;
+        }
+    };
+    if (!setup_.TrumpGame) {
+        add(-setup_.Bad);
+        add(setup_.Bad);
+    } else {
+        int holder = 0;
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            if (hands_[seat] & sevenBit_) holder = seat;
+        }
+        for (int k = 0; k < pos_; ++k) {
+            if (CardBit(trickCard_[k]) == sevenBit_) holder = SeatAt(leader_, k);
+        }
+        const int from = defPoints_ / 10;
+        const int to = std::min(9, from + restPoints_ / 10);
+        for (int d = from; d <= to; ++d) {
+            add(setup_.Game[d] + setup_.Seven[SevenNotLast]);
+            if (holder == 0) continue;
+            add(setup_.Game[d] + setup_.Seven[SevenEndOf(holder, true)]);
+            add(setup_.Game[d] + setup_.Seven[SevenEndOf(holder, false)]);
+        }
+    }
+    std::sort(values.begin(), values.begin() + n);
+    int lo = 0;
+    int hi = n - 1;
+    while (lo < hi) {
+        const int t = values[(lo + hi + 1) / 2];
+        const int r = Node(t - 1, t);
+        if (stopped_) return 0;
+        if (r >= t) {
+            while (lo < hi && values[lo] < r) ++lo;
+        } else {
+            while (hi > lo && values[hi] > r) --hi;
+        }
+    }
+    return values[lo];
+}
+
+double TSolver::Solve(const TSolverPosition& position) {
+    if (!Load(position)) return scorer_.Money(over_);
+    const int v = Mtd();
+    return stopped_ ? 0 : scorer_.Money(v);
+}
+
+double TSolver::SolveMoves(const TSolverPosition& position, TMoveValues& values) {
+    values = TMoveValues{};
+    const bool open = Load(position);
+    const int seat = position.Turn;
+
+    // The cards in the rules' order.
+    TCardMemory memory;
+    for (int s = 1; s <= SeatCount; ++s) {
+        for (TCardMask m = position.Hands[s]; m != 0; m &= m - 1) {
+            memory.Remember(CardOfBit(m & -m), s, stInHand);
+        }
+    }
+    TLegalMoves legal(seat);
+    legal.Compute(memory, position.Game.Mode, position.Tricks, position.Game.Declarer,
+                  position.Game.Trump);
+    values.Count = legal.Count;
+    if (!open) {
+        for (int i = 0; i < legal.Count; ++i) values.Moves[i] = {legal.Get(i + 1), 0};
+        for (int i = 0; i < legal.Count; ++i) values.Moves[i].Value = scorer_.Money(over_);
+        return scorer_.Money(over_);
+    }
+
+    std::array<TCardNo, 12> moves{};
+    std::array<TCardNo, CardCount + 1> repOf{};
+    const int n = Generate(seat, moves.data(), &repOf);
+    std::array<int, CardCount + 1> valueOf{};
+    const bool maximise = seat == position.Game.Declarer;
+    int best = maximise ? -Infinity : Infinity;
+    for (int i = 0; i < n; ++i) {
+        const int v = Lay(seat, moves[i], 0, 0, true);
+        if (stopped_) return 0;
+        valueOf[moves[i]] = v;
+        best = maximise ? std::max(best, v) : std::min(best, v);
+    }
+    for (int i = 0; i < legal.Count; ++i) {
+        const TCardNo card = legal.Get(i + 1);
+        values.Moves[i] = {card, scorer_.Money(valueOf[repOf[card]])};
+    }
+    return scorer_.Money(best);
+}
+
+}  // namespace zolvar

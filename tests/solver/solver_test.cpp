@@ -1,0 +1,155 @@
+#include "solver/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "support/alloccount.h"
+#include "support/solverdeal.h"
+
+namespace zolvar {
+namespace {
+
+using test::BillInputOf;
+using test::Finished;
+using test::LegalOf;
+using test::PlayRandom;
+using test::RandomDeal;
+using test::SolverModes;
+
+#ifdef NDEBUG
+constexpr int Positions = 10000;
+constexpr int HandsPerMode = 50;
+#else
+constexpr int Positions = 1000;
+constexpr int HandsPerMode = 5;
+#endif
+
+bool Near(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
+}
+
+// Plain minimax straight from the rules and the bill, with no pruning.
+double Reference(const TSolverPosition& p) {
+    const TLegalMoves legal = LegalOf(p);
+    const bool maximise = p.Turn == p.Game.Declarer;
+    double best = 0;
+    for (int i = 1; i <= legal.Count; ++i) {
+        TSolverPosition next = p;
+        const bool caught = !test::Lay(next, legal.Get(i));
+        const double v = caught || Finished(next) ? ComputeBill(BillInputOf(next, caught)).Total
+                                                  : Reference(next);
+        if (i == 1 || (maximise ? v > best : v < best)) best = v;
+    }
+    return best;
+}
+
+// A random position of the mode with at most four tricks to play, a trick
+// in progress or not; a betl or durch still open.
+TSolverPosition LatePosition(std::mt19937_64& rng, const test::TSolverMode& mode) {
+    for (;;) {
+        TSolverPosition p = RandomDeal(rng, mode);
+        if (PlayRandom(p, std::uniform_int_distribution<int>(18, 29)(rng), rng)) return p;
+    }
+}
+
+TEST(SolverTest, LatePositionsEqualPlainMinimax) {
+    std::mt19937_64 rng(7);
+    TSolver solver(16);
+    int mismatches = 0;
+    std::string first;
+    for (int i = 0; i < Positions; ++i) {
+        const auto& mode = SolverModes[i % SolverModes.size()];
+        const TSolverPosition p = LatePosition(rng, mode);
+        const TLegalMoves legal = LegalOf(p);
+        const bool maximise = p.Turn == p.Game.Declarer;
+        std::array<double, 13> expectedOf{};
+        double expected = 0;
+        for (int k = 1; k <= legal.Count; ++k) {
+            TSolverPosition next = p;
+            const bool caught = !test::Lay(next, legal.Get(k));
+            expectedOf[k] = caught || Finished(next) ? ComputeBill(BillInputOf(next, caught)).Total
+                                                     : Reference(next);
+            if (k == 1 || (maximise ? expectedOf[k] > expected : expectedOf[k] < expected)) {
+                expected = expectedOf[k];
+            }
+        }
+        const double value = solver.Solve(p);
+        TMoveValues moves;
+        const double moveValue = solver.SolveMoves(p, moves);
+        bool same =
+            Near(value, expected) && Near(moveValue, expected) && moves.Count == legal.Count;
+        for (int k = 1; same && k <= legal.Count; ++k) {
+            same = moves.Moves[k - 1].Card == legal.Get(k) &&
+                   Near(moves.Moves[k - 1].Value, expectedOf[k]);
+        }
+        if (!same && mismatches++ == 0) {
+            first = std::string(mode.Name) + " position " + std::to_string(i) + ": solver " +
+                    std::to_string(value) + ", moves " + std::to_string(moveValue) + ", minimax " +
+                    std::to_string(expected);
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << first;
+}
+
+// Each seat lays a card of the best value for its side; the bill of the hand
+// so played is the value solved at the start.
+TEST(SolverTest, BestPlayEarnsTheSolvedValue) {
+    std::mt19937_64 rng(11);
+    TSolver solver;
+    for (const auto& mode : SolverModes) {
+        for (int hand = 0; hand < HandsPerMode; ++hand) {
+            TSolverPosition p = RandomDeal(rng, mode);
+            const double value = solver.Solve(p);
+            bool caught = false;
+            while (!caught && !Finished(p)) {
+                TMoveValues moves;
+                const double now = solver.SolveMoves(p, moves);
+                ASSERT_TRUE(Near(now, value)) << mode.Name << " hand " << hand;
+                int pick = 0;
+                while (!Near(moves.Moves[pick].Value, now)) ++pick;
+                caught = !test::Lay(p, moves.Moves[pick].Card);
+            }
+            EXPECT_TRUE(Near(ComputeBill(BillInputOf(p, caught)).Total, value))
+                << mode.Name << " hand " << hand;
+        }
+    }
+}
+
+TEST(SolverTest, StopFlagEndsTheSearch) {
+    std::mt19937_64 rng(3);
+    const TSolverPosition p = RandomDeal(rng, SolverModes[0]);
+    TSolver solver;
+    std::atomic<bool> stop{true};
+    solver.SetStop(&stop);
+    solver.Solve(p);
+    EXPECT_TRUE(solver.Stopped());
+    EXPECT_LT(solver.Nodes(), 5000u);
+
+    stop = false;
+    TSolver fresh;
+    const double value = fresh.Solve(p);
+    EXPECT_DOUBLE_EQ(solver.Solve(p), value);
+    EXPECT_FALSE(solver.Stopped());
+}
+
+TEST(SolverTest, SolvesWithoutAllocating) {
+    std::mt19937_64 rng(5);
+    TSolver solver;
+    const long before = test::AllocationCount();
+    for (const auto& mode : SolverModes) {
+        const TSolverPosition p = RandomDeal(rng, mode);
+        solver.Solve(p);
+        TMoveValues moves;
+        solver.SolveMoves(p, moves);
+    }
+    EXPECT_EQ(test::AllocationCount(), before);
+    EXPECT_GT(solver.Nodes(), 0u);
+}
+
+}  // namespace
+}  // namespace zolvar
