@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#ifdef SOLVER_TRACE
+#include <cstdio>
+#endif
 #include <new>
 
 #ifdef __linux__
@@ -19,6 +22,8 @@ namespace {
 constexpr int Infinity = std::numeric_limits<int>::max() / 2;
 constexpr std::uint64_t StopCheckMask = 1023;
 constexpr std::size_t TableAlignment = std::size_t{2} << 20;
+constexpr int NearBits = 14;
+constexpr int NearFrom = 6;
 constexpr int TableFrom = 1;
 
 constexpr int PointsOf(TCardNo card) {
@@ -106,10 +111,15 @@ TSolver::TSolver(int tableBits)
     if (bytes >= TableAlignment) madvise(memory, bytes, MADV_HUGEPAGE);
 #endif
     table_ = new (memory) TEntry[tableSize_]();
+    const int nearBits = std::min(tableBits, NearBits);
+    nearSize_ = std::size_t{1} << nearBits;
+    nearMask_ = nearSize_ - 1;
+    near_ = new TEntry[nearSize_]();
 }
 
 TSolver::~TSolver() {
     ::operator delete (static_cast<void*>(table_), std::align_val_t{TableAlignment});
+    delete[] near_;
 }
 
 void TSolver::SetStop(const std::atomic<bool>* stop) {
@@ -144,6 +154,7 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
         if (++stamp_ == 0) {
             // Stamps start again: no entry may look current by chance.
             std::fill(table_, table_ + tableSize_, TEntry{});
+            std::fill(near_, near_ + nearSize_, TEntry{});
             stamp_ = 1;
         }
     }
@@ -334,21 +345,20 @@ int TSolver::Score(int seat, TCardNo card) const {
     const int suit = CardSuit(card);
     const TCardMask suitBits = TCardMask{0xFF} << (8 * (suit - 1));
     const TCardMask others = (hands_[1] | hands_[2] | hands_[3]) & ~hands_[seat];
-    bool master = true;
-    for (TCardMask m = others & suitBits; m != 0 && master; m &= m - 1) {
-        master = strength_[CardOfBit(m & -m)] < str;
-    }
+    bool master = (others & higher_[card]) == 0;
     if (betl_) return declarer ? -str : str;
     if (durch_) return master ? 100 + str : -str;
     if (master && suit != setup_.Trump) {
         const int s1 = NextCompass(seat);
         const int s2 = NextCompass(s1);
-        const TCardMask trumps = TCardMask{0xFF} << (8 * (setup_.Trump - 1));
+        const TCardMask trumps = trumps_;
         master = ((hands_[s1] & suitBits) != 0 || (hands_[s1] & trumps) == 0) &&
                  ((hands_[s2] & suitBits) != 0 || (hands_[s2] & trumps) == 0);
     }
     if (master) return 1000 + 10 * pts + str;
-    return -100 * pts - str;
+    // Trumps are kept; a short suit is given up first.
+    if (suit == setup_.Trump) return -200 - str;
+    return -100 * pts - str - 20 * std::popcount(hands_[seat] & suitBits);
 }
 
 int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 1>* repOf) const {
@@ -497,13 +507,16 @@ TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int lead
     }
     const TCardMask all = h[1] | h[2] | h[3];
     TShape shape;
+    TCardMask packedAll = 0;
     for (int suit = 0; suit < SuitCount; ++suit) {
         const int shift = 8 * suit;
-        const auto& row = packTable.Bits[(all >> shift) & 0xFF];
-        for (int seat = 1; seat <= SeatCount; ++seat) {
-            shape.Hands[seat - 1] |= TCardMask{row[(h[seat] >> shift) & 0xFF]} << shift;
-        }
+        const TCardMask cards = (all >> shift) & 0xFF;
+        const auto& row = packTable.Bits[cards];
+        shape.Hands[0] |= TCardMask{row[(h[1] >> shift) & 0xFF]} << shift;
+        shape.Hands[1] |= TCardMask{row[(h[2] >> shift) & 0xFF]} << shift;
+        packedAll |= ((TCardMask{1} << std::popcount(cards)) - 1) << shift;
     }
+    shape.Hands[2] = packedAll & ~shape.Hands[0] & ~shape.Hands[1];
     const int from = defPoints / 10;
     int state = leader | pointsClass_[from][std::min(9 - from, restPoints / 10)] << 2;
     if (trumpOrder) {
@@ -565,8 +578,12 @@ int TSolver::TrickStart(int alpha, int beta) {
         return Expand(leader_, alpha, beta, 0, nullptr);
 
     const TShape shape = ShapeOf(hands_, leader_, defPoints_, restPoints_);
-    TEntry& e = table_[shape.Key & tableMask_];
-    const bool hit = e.Stamp == stamp_ && e.State == shape.State && e.Hands == shape.Hands;
+    // Positions near the end are many and soon met again: a small table that
+    // stays in the cache keeps them.
+    const bool nearEnd = tricksDone_ >= NearFrom;
+    TEntry& e = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
+    const bool hit = e.Stamp == stamp_ && e.State == shape.State && e.Hands[0] == shape.Hands[0] &&
+                     e.Hands[1] == shape.Hands[1] && e.Hands[2] == shape.Hands[2];
     TCardNo first = 0;
     int lo = -Infinity;
     int hi = Infinity;
@@ -588,7 +605,7 @@ int TSolver::TrickStart(int alpha, int beta) {
     } else {
         lo = hi = v;
     }
-    TEntry& slot = table_[shape.Key & tableMask_];
+    TEntry& slot = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
     slot.Hands = shape.Hands;
     slot.Lo = lo;
     slot.Hi = hi;
@@ -633,7 +650,14 @@ int TSolver::Mtd() {
     int hi = n - 1;
     while (lo < hi) {
         const int t = values[(lo + hi + 1) / 2];
+#ifdef SOLVER_TRACE
+        const auto n0 = nodes_;
+#endif
         const int r = Node(t - 1, t);
+#ifdef SOLVER_TRACE
+        std::fprintf(stderr, "it %d %d %d %llu %d\n", t, r, n, (unsigned long long)(nodes_ - n0),
+                     (lo + hi + 1) / 2);
+#endif
         if (stopped_) return 0;
         if (r >= t) {
             while (lo < hi && values[lo] < r) ++lo;
