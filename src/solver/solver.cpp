@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#ifdef SOLVER_TRACE
+#include <cstdio>
+#endif
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "cards/cardmemory.h"
 #include "cards/legalmoves.h"
@@ -13,6 +21,10 @@ namespace {
 
 constexpr int Infinity = std::numeric_limits<int>::max() / 2;
 constexpr std::uint64_t StopCheckMask = 1023;
+constexpr std::size_t TableAlignment = std::size_t{2} << 20;
+constexpr int NearBits = 14;
+constexpr int NearFrom = 6;
+constexpr int TableFrom = 1;
 
 constexpr int PointsOf(TCardNo card) {
     return IsTenOrAce(card) ? 10 : 0;
@@ -21,6 +33,10 @@ constexpr int PointsOf(TCardNo card) {
 constexpr int PointsOf(TCardMask cards) {
     // Tens and aces: rank positions 4 and 8.
     return 10 * std::popcount(cards & 0x88888888u);
+}
+
+constexpr TCardMask SuitMask(int suit) {
+    return TCardMask{0xFF} << (8 * (suit - 1));
 }
 
 constexpr TCardNo CardOfBit(TCardMask bit) {
@@ -36,6 +52,41 @@ constexpr TCardMask FromTrumpOrder(TCardMask m) {
     return (m & 0x87878787u) | ((m & 0x38383838u) << 1) | ((m & 0x40404040u) >> 3);
 }
 
+// [cards of a suit][some of them]: the some packed to the low bits, in the
+// order of the cards.
+struct TPackTable {
+    std::array<std::array<std::uint8_t, 256>, 256> Bits{};
+};
+
+constexpr TPackTable MakePackTable() {
+    TPackTable t;
+    for (int all = 0; all < 256; ++all) {
+        for (int some = 0; some < 256; ++some) {
+            int packed = 0;
+            int place = 0;
+            for (int b = 0; b < 8; ++b) {
+                if ((all >> b & 1) == 0) continue;
+                if (some >> b & 1) packed |= 1 << place;
+                ++place;
+            }
+            t.Bits[all][some] = static_cast<std::uint8_t>(packed);
+        }
+    }
+    return t;
+}
+
+constexpr TPackTable packTable = MakePackTable();
+
+// Spreads every bit over the whole word (a 64-bit finaliser).
+constexpr std::uint64_t Mix(std::uint64_t k) {
+    k ^= k >> 33;
+    k *= 0xFF51AFD7ED558CCDull;
+    k ^= k >> 33;
+    k *= 0xC4CEB9FE1A85EC53ull;
+    k ^= k >> 33;
+    return k;
+}
+
 constexpr int SeatAt(int leader, int pos) {
     return (leader - 1 + pos) % SeatCount + 1;
 }
@@ -43,18 +94,33 @@ constexpr int SeatAt(int leader, int pos) {
 }  // namespace
 
 struct TSolver::TEntry {
-    std::array<TCardMask, 3> Hands{};
+    std::array<TCardMask, 3> Hands{};  // the shape's
     std::int32_t Lo = 0;
     std::int32_t Hi = 0;
     std::uint16_t Stamp = 0;
-    std::uint8_t State = 0;  // leader and the defenders' points
-    std::uint8_t Best = 0;   // the leader's best card found
+    std::uint16_t State = 0;  // leader, the defenders' points, the shape's flags
+    std::uint8_t Best = 0;    // the leader's best card found, as a place in the shape
 };
 
 TSolver::TSolver(int tableBits)
-    : table_(std::size_t{1} << tableBits), tableMask_((std::uint64_t{1} << tableBits) - 1) {}
+    : tableSize_(std::size_t{1} << tableBits), tableMask_((std::uint64_t{1} << tableBits) - 1) {
+    // Large pages where the system offers them: the table is read at random.
+    const std::size_t bytes = tableSize_ * sizeof(TEntry);
+    void* memory = ::operator new (bytes, std::align_val_t{TableAlignment});
+#ifdef __linux__
+    if (bytes >= TableAlignment) madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+    table_ = new (memory) TEntry[tableSize_]();
+    const int nearBits = std::min(tableBits, NearBits);
+    nearSize_ = std::size_t{1} << nearBits;
+    nearMask_ = nearSize_ - 1;
+    near_ = new TEntry[nearSize_]();
+}
 
-TSolver::~TSolver() = default;
+TSolver::~TSolver() {
+    ::operator delete (static_cast<void*>(table_), std::align_val_t{TableAlignment});
+    delete[] near_;
+}
 
 void TSolver::SetStop(const std::atomic<bool>* stop) {
     stop_ = stop;
@@ -87,7 +153,8 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
         setup_ = s;
         if (++stamp_ == 0) {
             // Stamps start again: no entry may look current by chance.
-            std::fill(table_.begin(), table_.end(), TEntry{});
+            std::fill(table_, table_ + tableSize_, TEntry{});
+            std::fill(near_, near_ + nearSize_, TEntry{});
             stamp_ = 1;
         }
     }
@@ -96,6 +163,12 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
     durch_ = !s.TrumpGame && !game.Mode.Betl;
     sevenBit_ = s.TrumpGame ? CardBit(MakeCard(s.Trump, rkSeven)) : 0;
     for (TCardNo c = 1; c <= CardCount; ++c) strength_[c] = CardStrength(c, s.TrumpGame);
+    for (TCardNo c = 1; c <= CardCount; ++c) {
+        higher_[c] = 0;
+        for (TCardNo d = 1; d <= CardCount; ++d) {
+            if (CardSuit(d) == CardSuit(c) && strength_[d] > strength_[c]) higher_[c] |= CardBit(d);
+        }
+    }
     for (int a = 0; a <= 9; ++a) {
         int lo = Infinity;
         int hi = -Infinity;
@@ -106,6 +179,18 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
             maxGame_[a][b] = hi;
         }
     }
+    // The future depends on the points taken so far only through the game
+    // values they can still reach: equal runs of values share entries.
+    for (int q = 0; q <= 9; ++q) {
+        for (int r = 0; q + r <= 9; ++r) {
+            int c = 0;
+            while (
+                !std::equal(s.Game.begin() + c, s.Game.begin() + c + r + 1, s.Game.begin() + q)) {
+                ++c;
+            }
+            pointsClass_[q][r] = static_cast<std::uint8_t>(c);
+        }
+    }
     sevenLo_.fill(s.Seven[SevenNotLast]);
     sevenHi_.fill(s.Seven[SevenNotLast]);
     for (int seat = 1; seat <= SeatCount; ++seat) {
@@ -114,7 +199,12 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
             sevenLo_[seat] = std::min(sevenLo_[seat], v);
             sevenHi_[seat] = std::max(sevenHi_[seat], v);
         }
+        const int none = s.Seven[SevenNotLast];
+        const int won = s.Seven[SevenEndOf(seat, true)];
+        sevenAloneLo_[seat] = std::min(none, won);
+        sevenAloneHi_[seat] = std::max(none, won);
     }
+    trumps_ = s.TrumpGame ? SuitMask(s.Trump) : 0;
 }
 
 bool TSolver::Load(const TSolverPosition& position) {
@@ -236,14 +326,15 @@ int TSolver::Score(int seat, TCardNo card) const {
         const bool winsNow = Beats(card, led);
         if (betl_) return declarer ? (winsNow ? -str : 100 + str) : -str;
         if (durch_) return winsNow ? 100 - str : -str;
-        const int third = SeatAt(leader_, 2);
+        // Whether the third seat can take the trick from the card on top.
+        const TCardMask third = hands_[SeatAt(leader_, 2)];
         const TCardNo top = winsNow ? card : led;
-        const TCardMask reply =
-            TLegalMoves::Mask(hands_[third], led, card, true, setup_.Trump,
-                              setup_.KeepsSeven[third], tricksDone_ == TTricks::MaxTricks - 1);
+        const TCardMask trumps = SuitMask(setup_.Trump);
         bool overtaken = false;
-        for (TCardMask m = reply; m != 0 && !overtaken; m &= m - 1) {
-            overtaken = Beats(CardOfBit(m & -m), top);
+        if (third & SuitMask(CardSuit(led))) {
+            overtaken = CardSuit(top) == CardSuit(led) && (third & higher_[top]) != 0;
+        } else if (third & trumps) {
+            overtaken = CardSuit(top) != setup_.Trump || (third & higher_[top]) != 0;
         }
         const bool partnerLed = (leader_ == setup_.Declarer) == declarer;
         if (!overtaken && (winsNow || partnerLed)) return 1000 + 10 * pts - str;
@@ -254,20 +345,20 @@ int TSolver::Score(int seat, TCardNo card) const {
     const int suit = CardSuit(card);
     const TCardMask suitBits = TCardMask{0xFF} << (8 * (suit - 1));
     const TCardMask others = (hands_[1] | hands_[2] | hands_[3]) & ~hands_[seat];
-    bool master = true;
-    for (TCardMask m = others & suitBits; m != 0 && master; m &= m - 1) {
-        master = strength_[CardOfBit(m & -m)] < str;
-    }
+    bool master = (others & higher_[card]) == 0;
     if (betl_) return declarer ? -str : str;
     if (durch_) return master ? 100 + str : -str;
     if (master && suit != setup_.Trump) {
         const int s1 = NextCompass(seat);
         const int s2 = NextCompass(s1);
-        const TCardMask trumps = TCardMask{0xFF} << (8 * (setup_.Trump - 1));
+        const TCardMask trumps = trumps_;
         master = ((hands_[s1] & suitBits) != 0 || (hands_[s1] & trumps) == 0) &&
                  ((hands_[s2] & suitBits) != 0 || (hands_[s2] & trumps) == 0);
     }
-    return master ? 1000 + 10 * pts + str : -100 * pts - str;
+    if (master) return 1000 + 10 * pts + str;
+    // Trumps are kept; a short suit is given up first.
+    if (suit == setup_.Trump) return -200 - str;
+    return -100 * pts - str - 20 * std::popcount(hands_[seat] & suitBits);
 }
 
 int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 1>* repOf) const {
@@ -404,6 +495,66 @@ int TSolver::Node(int alpha, int beta) {
     return Expand(SeatAt(leader_, pos_), alpha, beta, 0, nullptr);
 }
 
+TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int leader, int defPoints,
+                                 int restPoints) const {
+    // Each suit's cards packed to its low bits in the order of strength: the
+    // cards gone do not matter, only who holds which of those left, and
+    // where the tens, aces and the trump seven are.
+    const bool trumpOrder = setup_.TrumpGame;
+    std::array<TCardMask, 4> h{};
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        h[seat] = trumpOrder ? TrumpOrder(hands[seat]) : hands[seat];
+    }
+    const TCardMask all = h[1] | h[2] | h[3];
+    TShape shape;
+    TCardMask packedAll = 0;
+    for (int suit = 0; suit < SuitCount; ++suit) {
+        const int shift = 8 * suit;
+        const TCardMask cards = (all >> shift) & 0xFF;
+        const auto& row = packTable.Bits[cards];
+        shape.Hands[0] |= TCardMask{row[(h[1] >> shift) & 0xFF]} << shift;
+        shape.Hands[1] |= TCardMask{row[(h[2] >> shift) & 0xFF]} << shift;
+        packedAll |= ((TCardMask{1} << std::popcount(cards)) - 1) << shift;
+    }
+    shape.Hands[2] = packedAll & ~shape.Hands[0] & ~shape.Hands[1];
+    const int from = defPoints / 10;
+    int state = leader | pointsClass_[from][std::min(9 - from, restPoints / 10)] << 2;
+    if (trumpOrder) {
+        // Tens and aces: the top two places of a suit in this order.
+        const TCardMask points = all & 0xC0C0C0C0u;
+        state |= static_cast<int>((points >> 6 & 3) | (points >> 12 & 0xC) | (points >> 18 & 0x30) |
+                                  (points >> 24 & 0xC0))
+                 << 6;
+        if (all & sevenBit_) state |= 1 << 14;
+    }
+    shape.State = static_cast<std::uint16_t>(state);
+    const std::uint64_t key = std::uint64_t{shape.Hands[0]} | std::uint64_t{shape.Hands[1]} << 32;
+    shape.Key = Mix(key ^ Mix(std::uint64_t{shape.Hands[2]} | std::uint64_t{shape.State} << 32));
+    return shape;
+}
+
+std::uint8_t TSolver::PlaceOf(TCardNo card) const {
+    const bool trumpOrder = setup_.TrumpGame;
+    const TCardMask all = hands_[1] | hands_[2] | hands_[3];
+    const TCardMask a = trumpOrder ? TrumpOrder(all) : all;
+    const TCardMask bit = trumpOrder ? TrumpOrder(CardBit(card)) : CardBit(card);
+    const int suit = (CardSuit(card) - 1) * 8;
+    const int place = std::popcount(a & (bit - 1) & (TCardMask{0xFF} << suit));
+    return static_cast<std::uint8_t>(1 + suit + place);
+}
+
+TCardNo TSolver::CardAt(std::uint8_t place) const {
+    if (place == 0) return 0;
+    const bool trumpOrder = setup_.TrumpGame;
+    const TCardMask all = hands_[1] | hands_[2] | hands_[3];
+    const int suit = (place - 1) & ~7;
+    TCardMask m = (trumpOrder ? TrumpOrder(all) : all) & (TCardMask{0xFF} << suit);
+    for (int k = (place - 1) & 7; k > 0 && m != 0; --k) m &= m - 1;
+    if (m == 0) return 0;
+    const TCardMask bit = m & -m;
+    return CardOfBit(trumpOrder ? FromTrumpOrder(bit) : bit);
+}
+
 int TSolver::TrickStart(int alpha, int beta) {
     if (tricksDone_ >= TTricks::MaxTricks) return Terminal();
     if (setup_.TrumpGame) {
@@ -413,21 +564,26 @@ int TSolver::TrickStart(int alpha, int beta) {
                            : (hands_[2] & sevenBit_) ? 2
                            : (hands_[3] & sevenBit_) ? 3
                                                      : 0;
-        const int lo = minGame_[from][to] + sevenLo_[holder];
-        const int hi = maxGame_[from][to] + sevenHi_[holder];
+        // With no other trump out, the seven cannot be killed.
+        const bool alone =
+            holder != 0 && ((hands_[1] | hands_[2] | hands_[3]) & trumps_ & ~hands_[holder]) == 0;
+        const int lo = minGame_[from][to] + (alone ? sevenAloneLo_[holder] : sevenLo_[holder]);
+        const int hi = maxGame_[from][to] + (alone ? sevenAloneHi_[holder] : sevenHi_[holder]);
         if (lo >= beta || lo == hi) return lo;
         if (hi <= alpha) return hi;
     }
     if (tricksDone_ == TTricks::MaxTricks - 1) return LastTrick();
+    // Two tricks are searched faster than the table is read.
+    if (tricksDone_ >= TTricks::MaxTricks - TableFrom)
+        return Expand(leader_, alpha, beta, 0, nullptr);
 
-    const std::uint8_t state = static_cast<std::uint8_t>(leader_ | (defPoints_ / 10) << 2);
-    std::uint64_t key =
-        (std::uint64_t{hands_[1]} | std::uint64_t{hands_[2]} << 32) * 0x9E3779B97F4A7C15ull;
-    key ^= (std::uint64_t{hands_[3]} | std::uint64_t{state} << 32) * 0xC2B2AE3D27D4EB4Full;
-    key ^= key >> 29;
-    TEntry& e = table_[key & tableMask_];
-    const bool hit = e.Stamp == stamp_ && e.State == state && e.Hands[0] == hands_[1] &&
-                     e.Hands[1] == hands_[2] && e.Hands[2] == hands_[3];
+    const TShape shape = ShapeOf(hands_, leader_, defPoints_, restPoints_);
+    // Positions near the end are many and soon met again: a small table that
+    // stays in the cache keeps them.
+    const bool nearEnd = tricksDone_ >= NearFrom;
+    TEntry& e = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
+    const bool hit = e.Stamp == stamp_ && e.State == shape.State && e.Hands[0] == shape.Hands[0] &&
+                     e.Hands[1] == shape.Hands[1] && e.Hands[2] == shape.Hands[2];
     TCardNo first = 0;
     int lo = -Infinity;
     int hi = Infinity;
@@ -435,7 +591,7 @@ int TSolver::TrickStart(int alpha, int beta) {
         if (e.Lo >= beta) return e.Lo;
         if (e.Hi <= alpha) return e.Hi;
         if (e.Lo == e.Hi) return e.Lo;
-        first = e.Best;
+        first = CardAt(e.Best);
         lo = e.Lo;
         hi = e.Hi;
     }
@@ -449,13 +605,13 @@ int TSolver::TrickStart(int alpha, int beta) {
     } else {
         lo = hi = v;
     }
-    TEntry& slot = table_[key & tableMask_];
-    slot.Hands = {hands_[1], hands_[2], hands_[3]};
+    TEntry& slot = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
+    slot.Hands = shape.Hands;
     slot.Lo = lo;
     slot.Hi = hi;
     slot.Stamp = stamp_;
-    slot.State = state;
-    slot.Best = static_cast<std::uint8_t>(bestMove);
+    slot.State = shape.State;
+    slot.Best = bestMove != 0 ? PlaceOf(bestMove) : 0;
     return v;
 }
 
@@ -494,7 +650,14 @@ int TSolver::Mtd() {
     int hi = n - 1;
     while (lo < hi) {
         const int t = values[(lo + hi + 1) / 2];
+#ifdef SOLVER_TRACE
+        const auto n0 = nodes_;
+#endif
         const int r = Node(t - 1, t);
+#ifdef SOLVER_TRACE
+        std::fprintf(stderr, "it %d %d %d %llu %d\n", t, r, n, (unsigned long long)(nodes_ - n0),
+                     (lo + hi + 1) / 2);
+#endif
         if (stopped_) return 0;
         if (r >= t) {
             while (lo < hi && values[lo] < r) ++lo;

@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <vector>
 
 #include "solver/scorer.h"
 #include "solver/solvergame.h"
@@ -69,6 +68,16 @@ class TSolver {
     int Mtd();
     int Node(int alpha, int beta);
     int TrickStart(int alpha, int beta);
+    // What the table knows a position by.
+    struct TShape {
+        std::array<TCardMask, 3> Hands{};
+        std::uint16_t State = 0;
+        std::uint64_t Key = 0;
+    };
+    TShape ShapeOf(const std::array<TCardMask, 4>& hands, int leader, int defPoints,
+                   int restPoints) const;
+    std::uint8_t PlaceOf(TCardNo card) const;
+    TCardNo CardAt(std::uint8_t place) const;
     int Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestMove);
     // Lays the card and searches on; exact: the value of what follows.
     int Lay(int seat, TCardNo card, int alpha, int beta, bool exact);
@@ -83,8 +92,12 @@ class TSolver {
     int Winner3(TCardNo a, TCardNo b, TCardNo c) const;
     bool Beats(TCardNo card, TCardNo winning) const;
 
-    std::vector<TEntry> table_;
+    TEntry* table_ = nullptr;  // owned
+    std::size_t tableSize_ = 0;
     std::uint64_t tableMask_ = 0;
+    TEntry* near_ = nullptr;  // owned; positions close to the end
+    std::size_t nearSize_ = 0;
+    std::uint64_t nearMask_ = 0;
     std::uint16_t stamp_ = 0;
     TSetup setup_;
     TScorer scorer_;
@@ -93,10 +106,17 @@ class TSolver {
     bool durch_ = false;
     TCardMask sevenBit_ = 0;
     std::array<int, 33> strength_{};
+    std::array<TCardMask, 33> higher_{};  // the cards of the suit that beat it
     std::array<std::array<int, 10>, 10> minGame_{};
     std::array<std::array<int, 10>, 10> maxGame_{};
+    // [defenders' points / 10][points to take / 10]: the first points with the
+    // same game values ahead.
+    std::array<std::array<std::uint8_t, 10>, 10> pointsClass_{};
     std::array<int, 4> sevenLo_{};  // by the seat holding the trump seven; 0 nobody
     std::array<int, 4> sevenHi_{};
+    std::array<int, 4> sevenAloneLo_{};  // when no other trump is out
+    std::array<int, 4> sevenAloneHi_{};
+    TCardMask trumps_ = 0;
 
     std::array<TCardMask, 4> hands_{};
     std::array<TCardNo, 3> trickCard_{};
