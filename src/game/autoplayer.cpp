@@ -125,8 +125,16 @@ bool TAutoPlayer::PlayCard() {
     // game. Switched on after the person chose the game, it has none: the
     // hint's card then.
     if (!plan_.Made) return Click(game_->FindBestMove());
-    return Click(Seat().ChooseCard(game_->Mode(), game_->TrumpCard(), game_->Tricks(),
-                                   game_->Flek(), game_->DeclarerSeat()));
+    const TCardNo standard = Seat().ChooseCard(game_->Mode(), game_->TrumpCard(), game_->Tricks(),
+                                               game_->Flek(), game_->DeclarerSeat());
+    // The strong level searches with the human's own seat, which knows what
+    // the bill will count for him.
+    TPlayer& human = game_->SeatPlayer(HumanCompass);
+    if (human.Level == plStandard) return Click(standard);
+    return Click(human.ChooseLevelCard(human.View(game_->Mode(), game_->TrumpCard(),
+                                                  game_->Tricks(), game_->Flek(),
+                                                  game_->DeclarerSeat()),
+                                       standard));
 }
 
 // As the drawing machine passes a click on one of the human's cards on.

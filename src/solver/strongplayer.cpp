@@ -72,9 +72,11 @@ TStrongPlayer::TStrongPlayer() : solver_(18) {}
 
 int TStrongPlayer::SamplesFor(int tricksLeft, int legalCards) {
     if (legalCards <= 1) return 0;
-    if (tricksLeft >= 8) return 20;
-    if (tricksLeft >= 5) return 32;
-    return 48;
+    // Early decisions cost the most to solve; late ones are cheap, so they
+    // get more deals.
+    if (tricksLeft >= 8) return 40;
+    if (tricksLeft >= 5) return 60;
+    return 80;
 }
 
 TCardNo TStrongPlayer::ChooseRandom(const TSeatView& view) {
@@ -92,6 +94,7 @@ TCardNo TStrongPlayer::Choose(const TSeatView& view, TCardNo standard,
     const int tricksLeft = TTricks::MaxTricks - tricks.TrickNumber() + 1;
     int samples = SamplesFor(tricksLeft, moves.Count);
     if (SampleLimit > 0) samples = std::min(samples, SampleLimit);
+    samples = std::min(samples, MaxSamples);
     if (samples == 0) return moves.Count == 1 ? moves.Get(1) : standard;
 
     TSeatKnowledge knowledge = KnowledgeOf(view.Seat, *view.Memory, tricks, view.Mode,
@@ -116,7 +119,8 @@ TCardNo TStrongPlayer::Choose(const TSeatView& view, TCardNo standard,
     position.Tricks = tricks;
     position.Turn = view.Seat;
 
-    std::array<double, 13> sums{};  // by legal move 1..Count
+    // The declarer wants the most money, a defender the least.
+    const double sign = view.Seat == view.Declarer ? 1.0 : -1.0;
     std::mt19937_64 generator(SituationSeed(view));
     TSampledDeal deal;
     TMoveValues values;
@@ -131,36 +135,37 @@ TCardNo TStrongPlayer::Choose(const TSeatView& view, TCardNo standard,
         }
         solver_.SolveMoves(position, values);
         if (solver_.Stopped()) return standard;
-        for (int k = 0; k < values.Count; ++k) {
-            for (int m = 1; m <= moves.Count; ++m) {
-                if (moves.Get(m) == values.Moves[k].Card) sums[m] += values.Moves[k].Value;
+        for (int m = 1; m <= moves.Count; ++m) {
+            for (int k = 0; k < values.Count; ++k) {
+                if (values.Moves[k].Card == moves.Get(m)) gains_[i][m] = sign * values.Moves[k].Value;
             }
         }
     }
-
-    // The declarer wants the most money, a defender the least.
-    const double sign = view.Seat == view.Declarer ? 1.0 : -1.0;
-    constexpr double Tie = 1e-9;
-    double best = 0;
-    TCardNo card = 0;
-    for (int m = 1; m <= moves.Count; ++m) {
-        const double value = sign * sums[m];
-        if (card == 0 || value > best + Tie) {
-            best = value;
-            card = moves.Get(m);
-        }
-    }
-    if (moves.Contains(standard)) {
-        for (int m = 1; m <= moves.Count; ++m) {
-            if (moves.Get(m) == standard && sign * sums[m] >= best - Tie) card = standard;
-        }
-    }
+    const TCardNo card = Best(moves, standard, samples);
     if (RecordTimes) {
         DecisionMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
     return card;
+}
+
+TCardNo TStrongPlayer::Best(const TLegalMoves& moves, TCardNo standard, int samples) const {
+    constexpr double Tie = 1e-9;
+    const auto mean = [&](int m) {
+        double sum = 0;
+        for (int i = 0; i < samples; ++i) sum += gains_[i][m];
+        return sum / samples;
+    };
+    int best = 1;
+    for (int m = 2; m <= moves.Count; ++m) {
+        if (mean(m) > mean(best) + Tie) best = m;
+    }
+    // A tie keeps the standard card.
+    for (int m = 1; m <= moves.Count; ++m) {
+        if (moves.Get(m) == standard && mean(m) >= mean(best) - Tie) return standard;
+    }
+    return moves.Get(best);
 }
 
 }  // namespace zolvar

@@ -7,6 +7,7 @@
 
 #include "cards/cardmemory.h"
 #include "cards/gamemode.h"
+#include "cards/legalmoves.h"
 #include "cards/trick.h"
 #include "solver/dealsampler.h"
 #include "solver/solver.h"
@@ -58,8 +59,14 @@ class TStrongPlayer {
     bool RecordTimes = false;
     std::vector<double> DecisionMs;
 
+    static constexpr int MaxSamples = 80;
+
   private:
+    TCardNo Best(const TLegalMoves& moves, TCardNo standard, int samples) const;
+
     TSolver solver_;
+    // What each legal card (1..) is worth to the seat's side in each deal.
+    std::array<std::array<double, 13>, MaxSamples> gains_{};
 };
 
 // The seed of a situation: the seat, its hand and every card laid so far.
