@@ -30,28 +30,36 @@ constexpr int HandsPerMode = 1000;
 constexpr int HandsPerMode = 40;  // the sanitizer build is many times slower
 #endif
 
-TEST(StrongPlayerTest, EveryCardLaidIsLegalInHandsOfEveryMode) {
+// One seat plays strong, in turn each seat of the table; the others lay
+// random legal cards, so that every kind of situation comes its way.
+class StrongPlayerModeTest : public testing::TestWithParam<TModeCode> {};
+
+TEST_P(StrongPlayerModeTest, EveryCardLaidIsLegal) {
+    const TModeCode mode = GetParam();
     TStrongPlayer strong;
     strong.SampleLimit = 1;
-    std::mt19937_64 g(11);
-    for (const TModeCode mode : {gmGame, gm7, gm100, gm107, gmBetl, gmDurch}) {
-        int cards = 0;
-        for (int hand = 0; hand < HandsPerMode; ++hand) {
-            const TPlayedHand h = test::PlayHand(
-                g, 30,
-                [&](const TPlayedHand& played, int turn, const TLegalMoves& legal) {
-                    const TCardNo card = strong.Choose(ViewOf(played, turn), legal.Get(1));
-                    EXPECT_TRUE(legal.Contains(card)) << "mode " << mode << " card " << card;
-                    ++cards;
-                    return legal.Contains(card) ? card : legal.Get(1);
-                },
-                mode);
-            ASSERT_FALSE(::testing::Test::HasFailure()) << "hand " << hand;
-            ASSERT_GE(h.Plays.size(), 3u);
-        }
-        EXPECT_GE(cards, HandsPerMode * 3) << mode;
+    std::mt19937_64 g(11 + static_cast<unsigned>(mode));
+    int cards = 0;
+    for (int hand = 0; hand < HandsPerMode; ++hand) {
+        const int strongSeat = hand % SeatCount + 1;
+        const TPlayedHand h = test::PlayHand(
+            g, 30,
+            [&](const TPlayedHand& played, int turn, const TLegalMoves& legal) {
+                if (turn != strongSeat) return legal.Get(test::Draw(g, 1, legal.Count));
+                const TCardNo card = strong.Choose(ViewOf(played, turn), legal.Get(1));
+                EXPECT_TRUE(legal.Contains(card)) << "hand " << hand << " card " << card;
+                ++cards;
+                return legal.Contains(card) ? card : legal.Get(1);
+            },
+            mode);
+        ASSERT_FALSE(HasFailure()) << "hand " << hand;
+        ASSERT_GE(h.Plays.size(), 3u);
     }
+    EXPECT_GE(cards, HandsPerMode);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, StrongPlayerModeTest,
+                         testing::Values(gmGame, gm7, gm100, gm107, gmBetl, gmDurch));
 
 TEST(StrongPlayerTest, TheSameSituationGivesTheSameCard) {
     std::mt19937_64 g(5);
