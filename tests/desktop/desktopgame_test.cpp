@@ -322,12 +322,12 @@ TEST_F(DesktopGameTest, KonecWhileAComputerThinksEndsCleanly) {
     for (int hand = 0; hand < 4 && !thinking; ++hand) {
         answers.Bills = 0;
         form->Menu().MniGameNew->trigger();
-        QTest::qWaitFor(
+        ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 thinking = Game().Thinking();
                 return thinking || answers.Billed();
             },
-            WaitMs);
+            WaitMs));
     }
     ASSERT_TRUE(thinking);
     form->Menu().MniGameEnd->trigger();
