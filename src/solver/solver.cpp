@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#ifdef SOLVER_TRACE
-#include <cstdio>
-#endif
 #include <new>
 
 #ifdef __linux__
@@ -415,42 +412,24 @@ int TSolver::Lay(int seat, TCardNo card, int alpha, int beta, bool exact) {
         v = exact ? Mtd() : Node(alpha, beta);
         --pos_;
     } else {
-        const int w = Winner3(trickCard_[0], trickCard_[1], card);
-        const int winner = SeatAt(leader_, w);
-        const bool last = tricksDone_ == TTricks::MaxTricks - 1;
-        const int pts =
-            PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]) + PointsOf(card) + (last ? 10 : 0);
-        if ((betl_ && winner == setup_.Declarer) || (durch_ && winner != setup_.Declarer)) {
+        // The next trick lays over the cards of this one.
+        const std::array<TCardNo, 3> trick = trickCard_;
+        const int leader = leader_;
+        const int def = defPoints_;
+        const int rest = restPoints_;
+        const int seven = sevenEnd_;
+        if (EndTrick()) {
             v = -setup_.Bad;
         } else {
-            const int leader = leader_;
-            const int def = defPoints_;
-            const int seven = sevenEnd_;
-            // The next trick lays over these.
-            const TCardNo first = trickCard_[0];
-            const TCardNo second = trickCard_[1];
-            if (last && sevenBit_ != 0) {
-                for (int k = 0; k < 3; ++k) {
-                    if (CardBit(trickCard_[k]) == sevenBit_) {
-                        const int layer = SeatAt(leader, k);
-                        sevenEnd_ = SevenEndOf(layer, layer == winner);
-                    }
-                }
-            }
-            if (winner != setup_.Declarer) defPoints_ += pts;
-            restPoints_ -= pts;
-            leader_ = winner;
-            ++tricksDone_;
-            pos_ = 0;
             v = exact ? Mtd() : Node(alpha, beta);
-            pos_ = 2;
-            trickCard_ = {first, second, card};
             --tricksDone_;
-            leader_ = leader;
-            restPoints_ += pts;
-            defPoints_ = def;
-            sevenEnd_ = seven;
         }
+        pos_ = 2;
+        trickCard_ = trick;
+        leader_ = leader;
+        defPoints_ = def;
+        restPoints_ = rest;
+        sevenEnd_ = seven;
     }
     hands_[seat] |= bit;
     return v;
@@ -648,24 +627,92 @@ int TSolver::Mtd() {
     std::sort(values.begin(), values.begin() + n);
     int lo = 0;
     int hi = n - 1;
-    while (lo < hi) {
-        const int t = values[(lo + hi + 1) / 2];
-#ifdef SOLVER_TRACE
-        const auto n0 = nodes_;
-#endif
+    // The first test at the value of a quick play-out, the next beside it;
+    // then halving.
+    const int guess = Playout();
+    int next = static_cast<int>(std::lower_bound(values.begin(), values.begin() + n, guess) -
+                                values.begin());
+    next = std::clamp(next, 1, std::max(1, n - 1));
+    for (int probe = 0; lo < hi; ++probe) {
+        if (probe >= 2 || next <= lo || next > hi) next = (lo + hi + 1) / 2;
+        const int t = values[next];
         const int r = Node(t - 1, t);
-#ifdef SOLVER_TRACE
-        std::fprintf(stderr, "it %d %d %d %llu %d\n", t, r, n, (unsigned long long)(nodes_ - n0),
-                     (lo + hi + 1) / 2);
-#endif
         if (stopped_) return 0;
         if (r >= t) {
             while (lo < hi && values[lo] < r) ++lo;
+            next = lo + 1;
         } else {
             while (hi > lo && values[hi] > r) --hi;
+            next = hi;
         }
     }
     return values[lo];
+}
+
+int TSolver::Playout() {
+    const std::array<TCardMask, 4> hands = hands_;
+    const std::array<TCardNo, 3> trick = trickCard_;
+    const int pos = pos_;
+    const int leader = leader_;
+    const int def = defPoints_;
+    const int rest = restPoints_;
+    const int done = tricksDone_;
+    const int seven = sevenEnd_;
+    int value = 0;
+    for (;;) {
+        if (pos_ == 0 && tricksDone_ >= TTricks::MaxTricks) {
+            value = Terminal();
+            break;
+        }
+        if (pos_ == 0 && tricksDone_ == TTricks::MaxTricks - 1) {
+            value = LastTrick();
+            break;
+        }
+        const int seat = SeatAt(leader_, pos_);
+        std::array<TCardNo, 12> moves{};
+        Generate(seat, moves.data());
+        hands_[seat] &= ~CardBit(moves[0]);
+        trickCard_[pos_] = moves[0];
+        if (pos_ < 2) {
+            ++pos_;
+            continue;
+        }
+        if (EndTrick()) {
+            value = -setup_.Bad;
+            break;
+        }
+    }
+    hands_ = hands;
+    trickCard_ = trick;
+    pos_ = pos;
+    leader_ = leader;
+    defPoints_ = def;
+    restPoints_ = rest;
+    tricksDone_ = done;
+    sevenEnd_ = seven;
+    return value;
+}
+
+bool TSolver::EndTrick() {
+    const int w = Winner3(trickCard_[0], trickCard_[1], trickCard_[2]);
+    const int winner = SeatAt(leader_, w);
+    if ((betl_ && winner == setup_.Declarer) || (durch_ && winner != setup_.Declarer)) return true;
+    const bool last = tricksDone_ == TTricks::MaxTricks - 1;
+    const int pts = PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]) + PointsOf(trickCard_[2]) +
+                    (last ? 10 : 0);
+    if (last && sevenBit_ != 0) {
+        for (int k = 0; k < 3; ++k) {
+            if (CardBit(trickCard_[k]) != sevenBit_) continue;
+            const int layer = SeatAt(leader_, k);
+            sevenEnd_ = SevenEndOf(layer, layer == winner);
+        }
+    }
+    if (winner != setup_.Declarer) defPoints_ += pts;
+    restPoints_ -= pts;
+    leader_ = winner;
+    ++tricksDone_;
+    pos_ = 0;
+    return false;
 }
 
 double TSolver::Solve(const TSolverPosition& position) {
