@@ -23,13 +23,21 @@ constexpr int NearBits = 14;
 constexpr int NearFrom = 6;
 constexpr int TableFrom = 1;
 
+// Set bits without a library call where the build targets no such instruction.
+constexpr int CountCards(TCardMask m) {
+    m = m - ((m >> 1) & 0x55555555u);
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((m * 0x01010101u) >> 24);
+}
+
 constexpr int PointsOf(TCardNo card) {
     return IsTenOrAce(card) ? 10 : 0;
 }
 
 constexpr int PointsOf(TCardMask cards) {
     // Tens and aces: rank positions 4 and 8.
-    return 10 * std::popcount(cards & 0x88888888u);
+    return 10 * CountCards(cards & 0x88888888u);
 }
 
 constexpr TCardMask SuitMask(int suit) {
@@ -355,7 +363,7 @@ int TSolver::Score(int seat, TCardNo card) const {
     if (master) return 1000 + 10 * pts + str;
     // Trumps are kept; a short suit is given up first.
     if (suit == setup_.Trump) return -200 - str;
-    return -100 * pts - str - 20 * std::popcount(hands_[seat] & suitBits);
+    return -100 * pts - str - 20 * CountCards(hands_[seat] & suitBits);
 }
 
 int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 1>* repOf) const {
@@ -493,7 +501,7 @@ TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int lead
         const auto& row = packTable.Bits[cards];
         shape.Hands[0] |= TCardMask{row[(h[1] >> shift) & 0xFF]} << shift;
         shape.Hands[1] |= TCardMask{row[(h[2] >> shift) & 0xFF]} << shift;
-        packedAll |= ((TCardMask{1} << std::popcount(cards)) - 1) << shift;
+        packedAll |= ((TCardMask{1} << CountCards(cards)) - 1) << shift;
     }
     shape.Hands[2] = packedAll & ~shape.Hands[0] & ~shape.Hands[1];
     const int from = defPoints / 10;
@@ -518,7 +526,7 @@ std::uint8_t TSolver::PlaceOf(TCardNo card) const {
     const TCardMask a = trumpOrder ? TrumpOrder(all) : all;
     const TCardMask bit = trumpOrder ? TrumpOrder(CardBit(card)) : CardBit(card);
     const int suit = (CardSuit(card) - 1) * 8;
-    const int place = std::popcount(a & (bit - 1) & (TCardMask{0xFF} << suit));
+    const int place = CountCards(a & (bit - 1) & (TCardMask{0xFF} << suit));
     return static_cast<std::uint8_t>(1 + suit + place);
 }
 
