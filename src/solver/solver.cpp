@@ -57,30 +57,39 @@ constexpr TCardMask FromTrumpOrder(TCardMask m) {
     return (m & 0x87878787u) | ((m & 0x38383838u) << 1) | ((m & 0x40404040u) >> 3);
 }
 
-// [cards of a suit][some of them]: the some packed to the low bits, in the
-// order of the cards.
+// [four places][some of them]: the some packed to the low bits, in the
+// order of the places; and how many places there are.
 struct TPackTable {
-    std::array<std::array<std::uint8_t, 256>, 256> Bits{};
+    std::array<std::array<std::uint8_t, 16>, 16> Bits{};
+    std::array<std::uint8_t, 16> Count{};
 };
 
 constexpr TPackTable MakePackTable() {
     TPackTable t;
-    for (int all = 0; all < 256; ++all) {
-        for (int some = 0; some < 256; ++some) {
+    for (int all = 0; all < 16; ++all) {
+        for (int some = 0; some < 16; ++some) {
             int packed = 0;
             int place = 0;
-            for (int b = 0; b < 8; ++b) {
+            for (int b = 0; b < 4; ++b) {
                 if ((all >> b & 1) == 0) continue;
                 if (some >> b & 1) packed |= 1 << place;
                 ++place;
             }
             t.Bits[all][some] = static_cast<std::uint8_t>(packed);
+            t.Count[all] = static_cast<std::uint8_t>(place);
         }
     }
     return t;
 }
 
 constexpr TPackTable packTable = MakePackTable();
+
+// The cards of some among a suit's all, packed to the low bits.
+constexpr TCardMask Pack(TCardMask all, TCardMask some) {
+    const TCardMask low = packTable.Bits[all & 15][some & 15];
+    const TCardMask high = packTable.Bits[all >> 4][some >> 4];
+    return low | high << packTable.Count[all & 15];
+}
 
 // Spreads every bit over the whole word (a 64-bit finaliser).
 constexpr std::uint64_t Mix(std::uint64_t k) {
@@ -498,9 +507,8 @@ TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int lead
     for (int suit = 0; suit < SuitCount; ++suit) {
         const int shift = 8 * suit;
         const TCardMask cards = (all >> shift) & 0xFF;
-        const auto& row = packTable.Bits[cards];
-        shape.Hands[0] |= TCardMask{row[(h[1] >> shift) & 0xFF]} << shift;
-        shape.Hands[1] |= TCardMask{row[(h[2] >> shift) & 0xFF]} << shift;
+        shape.Hands[0] |= Pack(cards, (h[1] >> shift) & 0xFF) << shift;
+        shape.Hands[1] |= Pack(cards, (h[2] >> shift) & 0xFF) << shift;
         packedAll |= ((TCardMask{1} << CountCards(cards)) - 1) << shift;
     }
     shape.Hands[2] = packedAll & ~shape.Hands[0] & ~shape.Hands[1];
