@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <memory>
 #include <new>
 
 #ifdef __linux__
@@ -21,7 +22,6 @@ constexpr std::uint64_t StopCheckMask = 1023;
 constexpr std::size_t TableAlignment = std::size_t{2} << 20;
 constexpr int NearBits = 14;
 constexpr int NearFrom = 6;
-constexpr int TableFrom = 1;
 
 // Set bits without a library call where the build targets no such instruction.
 constexpr int CountCards(TCardMask m) {
@@ -124,7 +124,8 @@ TSolver::TSolver(int tableBits)
 #ifdef __linux__
     if (bytes >= TableAlignment) madvise(memory, bytes, MADV_HUGEPAGE);
 #endif
-    table_ = new (memory) TEntry[tableSize_]();
+    table_ = static_cast<TEntry*>(memory);
+    std::uninitialized_value_construct_n(table_, tableSize_);
     const int nearBits = std::min(tableBits, NearBits);
     nearSize_ = std::size_t{1} << nearBits;
     nearMask_ = nearSize_ - 1;
@@ -568,9 +569,6 @@ int TSolver::TrickStart(int alpha, int beta) {
         if (hi <= alpha) return hi;
     }
     if (tricksDone_ == TTricks::MaxTricks - 1) return LastTrick();
-    // Two tricks are searched faster than the table is read.
-    if (tricksDone_ >= TTricks::MaxTricks - TableFrom)
-        return Expand(leader_, alpha, beta, 0, nullptr);
 
     const TShape shape = ShapeOf(hands_, leader_, defPoints_, restPoints_);
     // Positions near the end are many and soon met again: a small table that
