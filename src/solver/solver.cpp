@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#ifdef SOLVER_TRACE
-#include <cstdio>
-#endif
+#include <memory>
 #include <new>
 
 #ifdef __linux__
@@ -24,7 +22,14 @@ constexpr std::uint64_t StopCheckMask = 1023;
 constexpr std::size_t TableAlignment = std::size_t{2} << 20;
 constexpr int NearBits = 14;
 constexpr int NearFrom = 6;
-constexpr int TableFrom = 1;
+
+// Set bits without a library call where the build targets no such instruction.
+constexpr int CountCards(TCardMask m) {
+    m = m - ((m >> 1) & 0x55555555u);
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((m * 0x01010101u) >> 24);
+}
 
 constexpr int PointsOf(TCardNo card) {
     return IsTenOrAce(card) ? 10 : 0;
@@ -32,7 +37,7 @@ constexpr int PointsOf(TCardNo card) {
 
 constexpr int PointsOf(TCardMask cards) {
     // Tens and aces: rank positions 4 and 8.
-    return 10 * std::popcount(cards & 0x88888888u);
+    return 10 * CountCards(cards & 0x88888888u);
 }
 
 constexpr TCardMask SuitMask(int suit) {
@@ -52,30 +57,39 @@ constexpr TCardMask FromTrumpOrder(TCardMask m) {
     return (m & 0x87878787u) | ((m & 0x38383838u) << 1) | ((m & 0x40404040u) >> 3);
 }
 
-// [cards of a suit][some of them]: the some packed to the low bits, in the
-// order of the cards.
+// [four places][some of them]: the some packed to the low bits, in the
+// order of the places; and how many places there are.
 struct TPackTable {
-    std::array<std::array<std::uint8_t, 256>, 256> Bits{};
+    std::array<std::array<std::uint8_t, 16>, 16> Bits{};
+    std::array<std::uint8_t, 16> Count{};
 };
 
 constexpr TPackTable MakePackTable() {
     TPackTable t;
-    for (int all = 0; all < 256; ++all) {
-        for (int some = 0; some < 256; ++some) {
+    for (int all = 0; all < 16; ++all) {
+        for (int some = 0; some < 16; ++some) {
             int packed = 0;
             int place = 0;
-            for (int b = 0; b < 8; ++b) {
+            for (int b = 0; b < 4; ++b) {
                 if ((all >> b & 1) == 0) continue;
                 if (some >> b & 1) packed |= 1 << place;
                 ++place;
             }
             t.Bits[all][some] = static_cast<std::uint8_t>(packed);
+            t.Count[all] = static_cast<std::uint8_t>(place);
         }
     }
     return t;
 }
 
 constexpr TPackTable packTable = MakePackTable();
+
+// The cards of some among a suit's all, packed to the low bits.
+constexpr TCardMask Pack(TCardMask all, TCardMask some) {
+    const TCardMask low = packTable.Bits[all & 15][some & 15];
+    const TCardMask high = packTable.Bits[all >> 4][some >> 4];
+    return low | high << packTable.Count[all & 15];
+}
 
 // Spreads every bit over the whole word (a 64-bit finaliser).
 constexpr std::uint64_t Mix(std::uint64_t k) {
@@ -110,7 +124,8 @@ TSolver::TSolver(int tableBits)
 #ifdef __linux__
     if (bytes >= TableAlignment) madvise(memory, bytes, MADV_HUGEPAGE);
 #endif
-    table_ = new (memory) TEntry[tableSize_]();
+    table_ = static_cast<TEntry*>(memory);
+    std::uninitialized_value_construct_n(table_, tableSize_);
     const int nearBits = std::min(tableBits, NearBits);
     nearSize_ = std::size_t{1} << nearBits;
     nearMask_ = nearSize_ - 1;
@@ -358,7 +373,7 @@ int TSolver::Score(int seat, TCardNo card) const {
     if (master) return 1000 + 10 * pts + str;
     // Trumps are kept; a short suit is given up first.
     if (suit == setup_.Trump) return -200 - str;
-    return -100 * pts - str - 20 * std::popcount(hands_[seat] & suitBits);
+    return -100 * pts - str - 20 * CountCards(hands_[seat] & suitBits);
 }
 
 int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 1>* repOf) const {
@@ -415,42 +430,24 @@ int TSolver::Lay(int seat, TCardNo card, int alpha, int beta, bool exact) {
         v = exact ? Mtd() : Node(alpha, beta);
         --pos_;
     } else {
-        const int w = Winner3(trickCard_[0], trickCard_[1], card);
-        const int winner = SeatAt(leader_, w);
-        const bool last = tricksDone_ == TTricks::MaxTricks - 1;
-        const int pts =
-            PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]) + PointsOf(card) + (last ? 10 : 0);
-        if ((betl_ && winner == setup_.Declarer) || (durch_ && winner != setup_.Declarer)) {
+        // The next trick lays over the cards of this one.
+        const std::array<TCardNo, 3> trick = trickCard_;
+        const int leader = leader_;
+        const int def = defPoints_;
+        const int rest = restPoints_;
+        const int seven = sevenEnd_;
+        if (EndTrick()) {
             v = -setup_.Bad;
         } else {
-            const int leader = leader_;
-            const int def = defPoints_;
-            const int seven = sevenEnd_;
-            // The next trick lays over these.
-            const TCardNo first = trickCard_[0];
-            const TCardNo second = trickCard_[1];
-            if (last && sevenBit_ != 0) {
-                for (int k = 0; k < 3; ++k) {
-                    if (CardBit(trickCard_[k]) == sevenBit_) {
-                        const int layer = SeatAt(leader, k);
-                        sevenEnd_ = SevenEndOf(layer, layer == winner);
-                    }
-                }
-            }
-            if (winner != setup_.Declarer) defPoints_ += pts;
-            restPoints_ -= pts;
-            leader_ = winner;
-            ++tricksDone_;
-            pos_ = 0;
             v = exact ? Mtd() : Node(alpha, beta);
-            pos_ = 2;
-            trickCard_ = {first, second, card};
             --tricksDone_;
-            leader_ = leader;
-            restPoints_ += pts;
-            defPoints_ = def;
-            sevenEnd_ = seven;
         }
+        pos_ = 2;
+        trickCard_ = trick;
+        leader_ = leader;
+        defPoints_ = def;
+        restPoints_ = rest;
+        sevenEnd_ = seven;
     }
     hands_[seat] |= bit;
     return v;
@@ -511,10 +508,9 @@ TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int lead
     for (int suit = 0; suit < SuitCount; ++suit) {
         const int shift = 8 * suit;
         const TCardMask cards = (all >> shift) & 0xFF;
-        const auto& row = packTable.Bits[cards];
-        shape.Hands[0] |= TCardMask{row[(h[1] >> shift) & 0xFF]} << shift;
-        shape.Hands[1] |= TCardMask{row[(h[2] >> shift) & 0xFF]} << shift;
-        packedAll |= ((TCardMask{1} << std::popcount(cards)) - 1) << shift;
+        shape.Hands[0] |= Pack(cards, (h[1] >> shift) & 0xFF) << shift;
+        shape.Hands[1] |= Pack(cards, (h[2] >> shift) & 0xFF) << shift;
+        packedAll |= ((TCardMask{1} << CountCards(cards)) - 1) << shift;
     }
     shape.Hands[2] = packedAll & ~shape.Hands[0] & ~shape.Hands[1];
     const int from = defPoints / 10;
@@ -539,7 +535,7 @@ std::uint8_t TSolver::PlaceOf(TCardNo card) const {
     const TCardMask a = trumpOrder ? TrumpOrder(all) : all;
     const TCardMask bit = trumpOrder ? TrumpOrder(CardBit(card)) : CardBit(card);
     const int suit = (CardSuit(card) - 1) * 8;
-    const int place = std::popcount(a & (bit - 1) & (TCardMask{0xFF} << suit));
+    const int place = CountCards(a & (bit - 1) & (TCardMask{0xFF} << suit));
     return static_cast<std::uint8_t>(1 + suit + place);
 }
 
@@ -573,9 +569,6 @@ int TSolver::TrickStart(int alpha, int beta) {
         if (hi <= alpha) return hi;
     }
     if (tricksDone_ == TTricks::MaxTricks - 1) return LastTrick();
-    // Two tricks are searched faster than the table is read.
-    if (tricksDone_ >= TTricks::MaxTricks - TableFrom)
-        return Expand(leader_, alpha, beta, 0, nullptr);
 
     const TShape shape = ShapeOf(hands_, leader_, defPoints_, restPoints_);
     // Positions near the end are many and soon met again: a small table that
@@ -648,24 +641,92 @@ int TSolver::Mtd() {
     std::sort(values.begin(), values.begin() + n);
     int lo = 0;
     int hi = n - 1;
-    while (lo < hi) {
-        const int t = values[(lo + hi + 1) / 2];
-#ifdef SOLVER_TRACE
-        const auto n0 = nodes_;
-#endif
+    // The first test at the value of a quick play-out, the next beside it;
+    // then halving.
+    const int guess = Playout();
+    int next = static_cast<int>(std::lower_bound(values.begin(), values.begin() + n, guess) -
+                                values.begin());
+    next = std::clamp(next, 1, std::max(1, n - 1));
+    for (int probe = 0; lo < hi; ++probe) {
+        if (probe >= 2 || next <= lo || next > hi) next = (lo + hi + 1) / 2;
+        const int t = values[next];
         const int r = Node(t - 1, t);
-#ifdef SOLVER_TRACE
-        std::fprintf(stderr, "it %d %d %d %llu %d\n", t, r, n, (unsigned long long)(nodes_ - n0),
-                     (lo + hi + 1) / 2);
-#endif
         if (stopped_) return 0;
         if (r >= t) {
             while (lo < hi && values[lo] < r) ++lo;
+            next = lo + 1;
         } else {
             while (hi > lo && values[hi] > r) --hi;
+            next = hi;
         }
     }
     return values[lo];
+}
+
+int TSolver::Playout() {
+    const std::array<TCardMask, 4> hands = hands_;
+    const std::array<TCardNo, 3> trick = trickCard_;
+    const int pos = pos_;
+    const int leader = leader_;
+    const int def = defPoints_;
+    const int rest = restPoints_;
+    const int done = tricksDone_;
+    const int seven = sevenEnd_;
+    int value = 0;
+    for (;;) {
+        if (pos_ == 0 && tricksDone_ >= TTricks::MaxTricks) {
+            value = Terminal();
+            break;
+        }
+        if (pos_ == 0 && tricksDone_ == TTricks::MaxTricks - 1) {
+            value = LastTrick();
+            break;
+        }
+        const int seat = SeatAt(leader_, pos_);
+        std::array<TCardNo, 12> moves{};
+        Generate(seat, moves.data());
+        hands_[seat] &= ~CardBit(moves[0]);
+        trickCard_[pos_] = moves[0];
+        if (pos_ < 2) {
+            ++pos_;
+            continue;
+        }
+        if (EndTrick()) {
+            value = -setup_.Bad;
+            break;
+        }
+    }
+    hands_ = hands;
+    trickCard_ = trick;
+    pos_ = pos;
+    leader_ = leader;
+    defPoints_ = def;
+    restPoints_ = rest;
+    tricksDone_ = done;
+    sevenEnd_ = seven;
+    return value;
+}
+
+bool TSolver::EndTrick() {
+    const int w = Winner3(trickCard_[0], trickCard_[1], trickCard_[2]);
+    const int winner = SeatAt(leader_, w);
+    if ((betl_ && winner == setup_.Declarer) || (durch_ && winner != setup_.Declarer)) return true;
+    const bool last = tricksDone_ == TTricks::MaxTricks - 1;
+    const int pts = PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]) + PointsOf(trickCard_[2]) +
+                    (last ? 10 : 0);
+    if (last && sevenBit_ != 0) {
+        for (int k = 0; k < 3; ++k) {
+            if (CardBit(trickCard_[k]) != sevenBit_) continue;
+            const int layer = SeatAt(leader_, k);
+            sevenEnd_ = SevenEndOf(layer, layer == winner);
+        }
+    }
+    if (winner != setup_.Declarer) defPoints_ += pts;
+    restPoints_ -= pts;
+    leader_ = winner;
+    ++tricksDone_;
+    pos_ = 0;
+    return false;
 }
 
 double TSolver::Solve(const TSolverPosition& position) {

@@ -66,6 +66,10 @@ class TSolver {
     bool Load(const TSolverPosition& position);
     void Prepare(const TSolverGame& game, int talonPoints);
     int Mtd();
+    // The value of a play-out by the first card of each move order.
+    int Playout();
+    // Settles a full trick: true when it ends a betl or durch.
+    bool EndTrick();
     int Node(int alpha, int beta);
     int TrickStart(int alpha, int beta);
     // What the table knows a position by.

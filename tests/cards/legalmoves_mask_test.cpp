@@ -12,6 +12,13 @@
 namespace zolvar {
 namespace {
 
+// The sanitizer build (no NDEBUG) draws fewer.
+#ifdef NDEBUG
+constexpr int Setups = 200000;
+#else
+constexpr int Setups = 50000;
+#endif
+
 int Between(std::mt19937_64& rng, int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(rng);
 }
@@ -75,7 +82,7 @@ TEST(LegalMovesMaskTest, SameCardsAsTheRulesList) {
     std::mt19937_64 rng(20240611);
     int mismatches = 0;
     std::string first;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < Setups; ++i) {
         const TSetup s = RandomSetup(rng);
         TCardMemory memory;
         for (TCardNo c = 1; c <= CardCount; ++c) {

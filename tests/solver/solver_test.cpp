@@ -120,6 +120,20 @@ TEST(SolverTest, BestPlayEarnsTheSolvedValue) {
     }
 }
 
+// A table too small to keep much must not change any value: what it keeps
+// is keyed and bounded right.
+TEST(SolverTest, TableSizeDoesNotChangeValues) {
+    std::mt19937_64 rng(13);
+    TSolver large;
+    TSolver tiny(6);
+    for (const auto& mode : SolverModes) {
+        for (int hand = 0; hand < HandsPerMode / 5; ++hand) {
+            const TSolverPosition p = RandomDeal(rng, mode);
+            EXPECT_EQ(tiny.Solve(p), large.Solve(p)) << mode.Name << " hand " << hand;
+        }
+    }
+}
+
 TEST(SolverTest, StopFlagEndsTheSearch) {
     std::mt19937_64 rng(3);
     const TSolverPosition p = RandomDeal(rng, SolverModes[0]);
