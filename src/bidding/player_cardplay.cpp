@@ -55,8 +55,8 @@ TStrongPlayer& TPlayer::Strong() {
     return *strong_;
 }
 
-TCardNo TPlayer::ChooseStandardCard(const TGameMode& mode, TCardNo trumpCard,
-                                    const TTricks& tricks, const TGameFlek& flek, int declarer) {
+TCardNo TPlayer::ChooseStandardCard(const TGameMode& mode, TCardNo trumpCard, const TTricks& tricks,
+                                    const TGameFlek& flek, int declarer) {
     if (mode.Betl && declarer == Compass && tricks.Count == 0) {
         // The estimate's lead card may have gone to the talon when a human
         // declarer discarded other cards than it proposed.

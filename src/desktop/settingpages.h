@@ -41,7 +41,7 @@ class TPlayersPage : public QWidget {
     QLineEdit* EditCredit2;
     QLineEdit* EditName3;
     QLineEdit* EditCredit3;
-    QPushButton* Button1;  // "Zarovnat na 1000"
+    QPushButton* Button1;   // "Zarovnat na 1000"
     QComboBox* ComboLevel;  // the computer players' level, by TPlayerLevel
 };
 

@@ -131,10 +131,10 @@ bool TAutoPlayer::PlayCard() {
     // the bill will count for him.
     TPlayer& human = game_->SeatPlayer(HumanCompass);
     if (human.Level == plStandard) return Click(standard);
-    return Click(human.ChooseLevelCard(human.View(game_->Mode(), game_->TrumpCard(),
-                                                  game_->Tricks(), game_->Flek(),
-                                                  game_->DeclarerSeat()),
-                                       standard));
+    return Click(
+        human.ChooseLevelCard(human.View(game_->Mode(), game_->TrumpCard(), game_->Tricks(),
+                                         game_->Flek(), game_->DeclarerSeat()),
+                              standard));
 }
 
 // As the drawing machine passes a click on one of the human's cards on.

@@ -3,7 +3,6 @@
 
 #include "game/game.h"
 
-
 #include "cards/legalmoves.h"
 #include "common/paths.h"
 #include "common/random.h"

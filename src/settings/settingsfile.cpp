@@ -119,11 +119,11 @@ void WriteSettings(TIniFile& ini, const TGameSetting& setting, char separator) {
     ForEachKey(setting, [&](const char* section, const char* key, const auto& field) {
         ini.Write(section, key, ValueText(field, separator));
     });
-    ForEachNewKey(setting, [&](const char* section, const char* key, const auto& field,
-                               const auto& preset) {
-        if (field == preset && !ini.Read(section, key)) return;
-        ini.Write(section, key, ValueText(field, separator));
-    });
+    ForEachNewKey(setting,
+                  [&](const char* section, const char* key, const auto& field, const auto& preset) {
+                      if (field == preset && !ini.Read(section, key)) return;
+                      ini.Write(section, key, ValueText(field, separator));
+                  });
 }
 
 void LoadSettings(TGameSetting& setting, const std::filesystem::path& file, char separator) {

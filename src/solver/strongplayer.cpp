@@ -50,6 +50,42 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+TSeatKnowledge ViewKnowledge(const TSeatView& view) {
+    TSeatKnowledge knowledge =
+        KnowledgeOf(view.Seat, *view.Memory, *view.Tricks, view.Mode, view.Trump, view.Declarer);
+    // Everybody saw the trump card go to the declarer.
+    if (view.TrumpCard != 0 && (knowledge.Unseen & CardBit(view.TrumpCard)) != 0) {
+        knowledge.Unseen &= ~CardBit(view.TrumpCard);
+        knowledge.Known[static_cast<std::size_t>(view.Declarer)] |= CardBit(view.TrumpCard);
+    }
+    return knowledge;
+}
+
+TSolverPosition PositionOf(const TSeatView& view) {
+    TSolverPosition position;
+    position.Game.Mode = view.Mode;
+    position.Game.Trump = view.Trump;
+    position.Game.Declarer = view.Declarer;
+    position.Game.GameFleks = view.GameFleks;
+    position.Game.SevenFleks = view.SevenFleks;
+    position.Game.Prices = view.Prices;
+    position.Tricks = *view.Tricks;
+    position.Turn = view.Seat;
+    return position;
+}
+
+// The sampled deal into the position, with the marriages the bill would
+// count for the hands the seat cannot see.
+void PlaceDeal(const TSeatView& view, const TSampledDeal& deal, TSolverPosition& position) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        position.Hands[seat] = deal.Hands[seat];
+        position.Game.Seats[seat] = seat == view.Seat
+                                        ? view.OwnMarriages
+                                        : MarriagesIn(deal.Hands[seat] | LaidBy(*view.Tricks, seat),
+                                                      view.Mode.IsTrumpGame() ? view.Trump : 0);
+    }
+}
+
 }  // namespace
 
 std::uint64_t SituationSeed(const TSeatView& view) {
@@ -97,28 +133,12 @@ TCardNo TStrongPlayer::Choose(const TSeatView& view, TCardNo standard,
     samples = std::min(samples, MaxSamples);
     if (samples == 0) return moves.Count == 1 ? moves.Get(1) : standard;
 
-    TSeatKnowledge knowledge = KnowledgeOf(view.Seat, *view.Memory, tricks, view.Mode,
-                                           view.Trump, view.Declarer);
-    // Everybody saw the trump card go to the declarer's hand.
-    if (view.TrumpCard != 0 && (knowledge.Unseen & CardBit(view.TrumpCard)) != 0) {
-        knowledge.Unseen &= ~CardBit(view.TrumpCard);
-        knowledge.Known[static_cast<std::size_t>(view.Declarer)] |= CardBit(view.TrumpCard);
-    }
-    const TDealSampler sampler(knowledge);
+    const TDealSampler sampler(ViewKnowledge(view));
     if (sampler.Count() == 0) return standard;
 
     const auto start = std::chrono::steady_clock::now();
     solver_.SetStop(stop);
-    TSolverPosition position;
-    position.Game.Mode = view.Mode;
-    position.Game.Trump = view.Trump;
-    position.Game.Declarer = view.Declarer;
-    position.Game.GameFleks = view.GameFleks;
-    position.Game.SevenFleks = view.SevenFleks;
-    position.Game.Prices = view.Prices;
-    position.Tricks = tricks;
-    position.Turn = view.Seat;
-
+    TSolverPosition position = PositionOf(view);
     // The declarer wants the most money, a defender the least.
     const double sign = view.Seat == view.Declarer ? 1.0 : -1.0;
     std::mt19937_64 generator(SituationSeed(view));
@@ -126,18 +146,13 @@ TCardNo TStrongPlayer::Choose(const TSeatView& view, TCardNo standard,
     TMoveValues values;
     for (int i = 0; i < samples; ++i) {
         if (!sampler.Sample(generator, deal)) return standard;
-        for (int seat = 1; seat <= SeatCount; ++seat) {
-            position.Hands[seat] = deal.Hands[seat];
-            position.Game.Seats[seat] =
-                seat == view.Seat ? view.OwnMarriages
-                                  : MarriagesIn(deal.Hands[seat] | LaidBy(tricks, seat),
-                                                view.Mode.IsTrumpGame() ? view.Trump : 0);
-        }
+        PlaceDeal(view, deal, position);
         solver_.SolveMoves(position, values);
         if (solver_.Stopped()) return standard;
         for (int m = 1; m <= moves.Count; ++m) {
             for (int k = 0; k < values.Count; ++k) {
-                if (values.Moves[k].Card == moves.Get(m)) gains_[i][m] = sign * values.Moves[k].Value;
+                if (values.Moves[k].Card == moves.Get(m))
+                    gains_[i][m] = sign * values.Moves[k].Value;
             }
         }
     }

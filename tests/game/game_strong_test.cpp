@@ -97,8 +97,8 @@ TEST_F(StrongGameTest, StrongComputersThinkOnTheRunnerAndHandsReachTheirBills) {
         rig.Bill.Bills.clear();
         rig.Game.New();
         PlayToTheBill();
-        ASSERT_EQ(rig.Bill.Bills.size(), 1u) << "hand " << hand << " state "
-                                             << rig.Game.StateName();
+        ASSERT_EQ(rig.Bill.Bills.size(), 1u)
+            << "hand " << hand << " state " << rig.Game.StateName();
         if (rig.Happened("end normal") || rig.Happened("end caught")) ++played;
     }
     EXPECT_GT(played, 0);
@@ -146,7 +146,8 @@ TEST_F(StrongGameTest, LevelsComeFromTheSettingsOrTheSeatsOwn) {
     rig.Setting.Level = 7;  // unknown: standard
     rig.Game.SetSeatLevel(2, -1);
     rig.Game.New();
-    for (int seat = 1; seat <= SeatCount; ++seat) EXPECT_EQ(rig.Game.Player(seat).Level, plStandard);
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        EXPECT_EQ(rig.Game.Player(seat).Level, plStandard);
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ TEST(MatchTest, ARandomChallengerLosesAndTheSummaryIsWrittenAsJson) {
     test::TTempDir dir;
     const std::string file = dir.File("summary.json");
     std::ostringstream out, err;
-    const int code = SimMain({"--match", "random", "--hands", "40", "--seed", "3", "--jobs", "2",
-                              "--summary", file},
-                             out, err);
+    const int code = SimMain(
+        {"--match", "random", "--hands", "40", "--seed", "3", "--jobs", "2", "--summary", file},
+        out, err);
     ASSERT_EQ(code, 0) << err.str();
     EXPECT_NE(out.str().find("Rozdání: 40\n"), std::string::npos) << out.str();
 

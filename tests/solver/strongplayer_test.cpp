@@ -65,9 +65,10 @@ TEST(StrongPlayerTest, TheSameSituationGivesTheSameCard) {
     std::mt19937_64 g(5);
     for (int round = 0; round < 20; ++round) {
         const TPlayedHand h = test::PlayHand(g, test::Draw(g, 0, 20));
-        const int seat = h.Tricks.Position == 1
-                             ? (h.Tricks.Count == 0 ? h.Declarer : h.Tricks.WinnerOf(0))
-                             : NextCompass(h.Tricks.Current().Entries[h.Tricks.Current().Count].Compass);
+        const int seat =
+            h.Tricks.Position == 1
+                ? (h.Tricks.Count == 0 ? h.Declarer : h.Tricks.WinnerOf(0))
+                : NextCompass(h.Tricks.Current().Entries[h.Tricks.Current().Count].Compass);
         TLegalMoves legal(seat);
         legal.Compute(h.Memory[seat], h.Mode, h.Tricks, h.Declarer, h.Trump);
         if (legal.Count == 0) continue;
@@ -94,9 +95,10 @@ TEST(StrongPlayerTest, KnowingEveryCardItLaysTheBestOne) {
                                  h.Tricks.Count == TTricks::MaxTricks;
             if (decided) continue;
         }
-        const int seat = h.Tricks.Position == 1
-                             ? (h.Tricks.Count == 0 ? h.Declarer : h.Tricks.WinnerOf(h.Tricks.Count))
-                             : NextCompass(h.Tricks.Current().Entries[h.Tricks.Current().Count].Compass);
+        const int seat =
+            h.Tricks.Position == 1
+                ? (h.Tricks.Count == 0 ? h.Declarer : h.Tricks.WinnerOf(h.Tricks.Count))
+                : NextCompass(h.Tricks.Current().Entries[h.Tricks.Current().Count].Compass);
         if (h.Hands[seat] == 0) continue;
         for (int s = 1; s <= SeatCount; ++s) {
             for (TCardNo c = 1; c <= CardCount; ++c) {

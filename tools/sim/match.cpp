@@ -71,9 +71,9 @@ TDealResult PlayDeal(TSimulator& simulator, const TRecordDeal& deal, std::uint64
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(
-        std::clamp(std::ceil(p * static_cast<double>(values.size())) - 1, 0.0,
-                   static_cast<double>(values.size() - 1)));
+    const auto index =
+        static_cast<std::size_t>(std::clamp(std::ceil(p * static_cast<double>(values.size())) - 1,
+                                            0.0, static_cast<double>(values.size() - 1)));
     return values[index];
 }
 
@@ -98,7 +98,8 @@ TRecordDeal MatchDeal(std::uint64_t seed, int k) {
     for (int packet = 1; packet <= 6; ++packet) {
         const int count = packet == 1 ? 7 : 5;
         if (packet > 1) seat = NextCompass(seat);
-        for (int i = 0; i < count; ++i) deal.Hands[static_cast<std::size_t>(seat)].push_back(pack[next++]);
+        for (int i = 0; i < count; ++i)
+            deal.Hands[static_cast<std::size_t>(seat)].push_back(pack[next++]);
     }
     return deal;
 }
@@ -123,9 +124,9 @@ TMatchResult RunMatch(const TSimOptions& options) {
                     own.Deterministic = true;
                     TSimulator simulator(own);
                     for (int k = next++; k < deals && !failed; k = next++) {
-                        results[static_cast<std::size_t>(k)] = PlayDeal(
-                            simulator, MatchDeal(options.Seed, k), ChainSeed(options.Seed, k + 1),
-                            challenger);
+                        results[static_cast<std::size_t>(k)] =
+                            PlayDeal(simulator, MatchDeal(options.Seed, k),
+                                     ChainSeed(options.Seed, k + 1), challenger);
                     }
                 } catch (const std::exception& e) {
                     errors[static_cast<std::size_t>(j)] = e.what();
@@ -206,8 +207,8 @@ std::string MatchText(const TMatchResult& r) {
                        "Jako hráč: " + Fixed(r.DeclarerEdge, 4) +
                        ", jako obrana: " + Fixed(r.DefenderEdge, 4) + "\n" + "Podle hry:";
     for (const auto& [mode, edge] : r.EdgeByMode) {
-        text += " " + mode + " " + Fixed(edge, 4) + " (" +
-                std::to_string(r.DealsByMode.at(mode)) + ")";
+        text +=
+            " " + mode + " " + Fixed(edge, 4) + " (" + std::to_string(r.DealsByMode.at(mode)) + ")";
     }
     text += "\nRozhodnutí: " + std::to_string(r.Decisions) + ", medián " +
             Fixed(r.DecisionMedianMs, 1) + " ms, 99. percentil " + Fixed(r.DecisionP99Ms, 1) +

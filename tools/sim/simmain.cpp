@@ -39,7 +39,8 @@ bool WriteWhole(const std::string& name, const std::string& text) {
     const std::filesystem::path target = name;
     const std::filesystem::path part = name + ".part";
     std::error_code error;
-    if (std::filesystem::exists(target, error) && !std::filesystem::is_regular_file(target, error)) {
+    if (std::filesystem::exists(target, error) &&
+        !std::filesystem::is_regular_file(target, error)) {
         return false;
     }
     {

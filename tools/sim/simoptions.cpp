@@ -128,8 +128,9 @@ TSimOptions ParseSimOptions(const std::vector<std::string>& args) {
         }
     }
     if (!options.Match.empty() && (!options.Deal.empty() || !options.Out.empty())) {
-        throw EZolvarError("Zápas (--match) hraje vlastní rozdání a nevypisuje záznam her: "
-                           "nelze jej spojit s --deal ani --out.");
+        throw EZolvarError(
+            "Zápas (--match) hraje vlastní rozdání a nevypisuje záznam her: "
+            "nelze jej spojit s --deal ani --out.");
     }
     if (!options.Summary.empty() && options.Match.empty()) {
         throw EZolvarError("Volba --summary patří k zápasu (--match).");
