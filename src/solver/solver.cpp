@@ -554,8 +554,28 @@ TCardNo TSolver::CardAt(std::uint8_t place) const {
 int TSolver::TrickStart(int alpha, int beta) {
     if (tricksDone_ >= TTricks::MaxTricks) return Terminal();
     if (setup_.TrumpGame) {
-        const int from = defPoints_ / 10;
-        const int to = std::min(9, from + restPoints_ / 10);
+        // Points on trumps above all the other side's trumps are that side's.
+        const TCardMask declTrumps = hands_[setup_.Declarer] & trumps_;
+        const TCardMask defTrumps =
+            (hands_[1] | hands_[2] | hands_[3]) & trumps_ & ~hands_[setup_.Declarer];
+        int sureDef = 0;
+        int sureDecl = 0;
+        if (declTrumps != 0 && defTrumps != 0) {
+            const TCardMask d = TrumpOrder(declTrumps);
+            const TCardMask f = TrumpOrder(defTrumps);
+            const TCardMask topD = TCardMask{1} << (31 - std::countl_zero(d));
+            const TCardMask topF = TCardMask{1} << (31 - std::countl_zero(f));
+            if (topD > topF) {
+                sureDecl = PointsOf(FromTrumpOrder(d & ~(topF * 2 - 1)));
+            } else {
+                sureDef = PointsOf(FromTrumpOrder(f & ~(topD * 2 - 1)));
+            }
+        } else {
+            sureDecl = PointsOf(declTrumps);
+            sureDef = PointsOf(defTrumps);
+        }
+        const int from = (defPoints_ + sureDef) / 10;
+        const int to = std::min(9, (defPoints_ + restPoints_ - sureDecl) / 10);
         const int holder = (hands_[1] & sevenBit_)   ? 1
                            : (hands_[2] & sevenBit_) ? 2
                            : (hands_[3] & sevenBit_) ? 3
