@@ -107,14 +107,24 @@ constexpr int SeatAt(int leader, int pos) {
 
 }  // namespace
 
+// Sixteen bytes, four to a cache line. Meta holds from the low bit: the
+// shape's tag, the stamp, the best card's place and the bounds as indices
+// into boundValue_.
 struct TSolver::TEntry {
-    std::array<TCardMask, 3> Hands{};  // the shape's
-    std::int32_t Lo = 0;
-    std::int32_t Hi = 0;
-    std::uint16_t Stamp = 0;
-    std::uint16_t State = 0;  // leader, the defenders' points, the shape's flags
-    std::uint8_t Best = 0;    // the leader's best card found, as a place in the shape
+    std::uint64_t Cards = 0;  // the shape's first two hands
+    std::uint64_t Meta = 0;
 };
+
+namespace {
+
+constexpr int TagBits = 31;
+constexpr int StampBits = 13;
+constexpr int PlaceShift = TagBits + StampBits;
+constexpr int LoShift = PlaceShift + 6;
+constexpr int HiShift = LoShift + 7;
+constexpr std::uint64_t IdMask = (std::uint64_t{1} << PlaceShift) - 1;
+
+}  // namespace
 
 TSolver::TSolver(int tableBits)
     : tableSize_(std::size_t{1} << tableBits), tableMask_((std::uint64_t{1} << tableBits) - 1) {
@@ -166,7 +176,7 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
     }
     if (!(s == setup_) || stamp_ == 0) {
         setup_ = s;
-        if (++stamp_ == 0) {
+        if (++stamp_ == 1 << StampBits) {
             // Stamps start again: no entry may look current by chance.
             std::fill(table_, table_ + tableSize_, TEntry{});
             std::fill(near_, near_ + nearSize_, TEntry{});
@@ -220,6 +230,34 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
         sevenAloneHi_[seat] = std::max(none, won);
     }
     trumps_ = s.TrumpGame ? SuitMask(s.Trump) : 0;
+
+    // Every value a search returns: the table keeps bounds as their index.
+    int n = 0;
+    boundValue_[n++] = -Infinity;
+    boundValue_[n++] = Infinity;
+    if (s.TrumpGame) {
+        for (int d = 0; d <= 9; ++d) {
+            for (int e = 0; e < SevenEndCount; ++e) boundValue_[n++] = s.Game[d] + s.Seven[e];
+        }
+    } else {
+        boundValue_[n++] = -s.Bad;
+        boundValue_[n++] = s.Bad;
+    }
+    std::sort(boundValue_.begin(), boundValue_.begin() + n);
+    boundCount_ = static_cast<int>(std::unique(boundValue_.begin(), boundValue_.begin() + n) -
+                                   boundValue_.begin());
+}
+
+int TSolver::LowerIndex(int v) const {
+    // The largest value not above v: a weaker bound when v is none of them.
+    const auto end = boundValue_.begin() + boundCount_;
+    return static_cast<int>(std::upper_bound(boundValue_.begin(), end, v) - boundValue_.begin()) -
+           1;
+}
+
+int TSolver::UpperIndex(int v) const {
+    const auto end = boundValue_.begin() + boundCount_;
+    return static_cast<int>(std::lower_bound(boundValue_.begin(), end, v) - boundValue_.begin());
 }
 
 bool TSolver::Load(const TSolverPosition& position) {
@@ -503,16 +541,17 @@ TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int lead
         h[seat] = trumpOrder ? TrumpOrder(hands[seat]) : hands[seat];
     }
     const TCardMask all = h[1] | h[2] | h[3];
-    TShape shape;
-    TCardMask packedAll = 0;
+    // The third hand is what the counts of the suits leave.
+    TCardMask first = 0;
+    TCardMask second = 0;
+    int counts = 0;
     for (int suit = 0; suit < SuitCount; ++suit) {
         const int shift = 8 * suit;
         const TCardMask cards = (all >> shift) & 0xFF;
-        shape.Hands[0] |= Pack(cards, (h[1] >> shift) & 0xFF) << shift;
-        shape.Hands[1] |= Pack(cards, (h[2] >> shift) & 0xFF) << shift;
-        packedAll |= ((TCardMask{1} << CountCards(cards)) - 1) << shift;
+        first |= Pack(cards, (h[1] >> shift) & 0xFF) << shift;
+        second |= Pack(cards, (h[2] >> shift) & 0xFF) << shift;
+        counts |= CountCards(cards) << (4 * suit);
     }
-    shape.Hands[2] = packedAll & ~shape.Hands[0] & ~shape.Hands[1];
     const int from = defPoints / 10;
     int state = leader | pointsClass_[from][std::min(9 - from, restPoints / 10)] << 2;
     if (trumpOrder) {
@@ -523,9 +562,10 @@ TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int lead
                  << 6;
         if (all & sevenBit_) state |= 1 << 14;
     }
-    shape.State = static_cast<std::uint16_t>(state);
-    const std::uint64_t key = std::uint64_t{shape.Hands[0]} | std::uint64_t{shape.Hands[1]} << 32;
-    shape.Key = Mix(key ^ Mix(std::uint64_t{shape.Hands[2]} | std::uint64_t{shape.State} << 32));
+    TShape shape;
+    shape.Cards = std::uint64_t{first} | std::uint64_t{second} << 32;
+    shape.Tag = static_cast<std::uint32_t>(state) | static_cast<std::uint32_t>(counts) << 15;
+    shape.Key = Mix(shape.Cards ^ std::uint64_t{shape.Tag} * 0x9E3779B97F4A7C15ull);
     return shape;
 }
 
@@ -595,18 +635,16 @@ int TSolver::TrickStart(int alpha, int beta) {
     // stays in the cache keeps them.
     const bool nearEnd = tricksDone_ >= NearFrom;
     TEntry& e = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
-    const bool hit = e.Stamp == stamp_ && e.State == shape.State && e.Hands[0] == shape.Hands[0] &&
-                     e.Hands[1] == shape.Hands[1] && e.Hands[2] == shape.Hands[2];
+    const std::uint64_t id = shape.Tag | std::uint64_t{stamp_} << TagBits;
     TCardNo first = 0;
     int lo = -Infinity;
     int hi = Infinity;
-    if (hit) {
-        if (e.Lo >= beta) return e.Lo;
-        if (e.Hi <= alpha) return e.Hi;
-        if (e.Lo == e.Hi) return e.Lo;
-        first = CardAt(e.Best);
-        lo = e.Lo;
-        hi = e.Hi;
+    if (e.Cards == shape.Cards && (e.Meta & IdMask) == id) {
+        lo = boundValue_[e.Meta >> LoShift & 127];
+        hi = boundValue_[e.Meta >> HiShift];
+        if (lo >= beta || lo == hi) return lo;
+        if (hi <= alpha) return hi;
+        first = CardAt(static_cast<std::uint8_t>(e.Meta >> PlaceShift & 63));
     }
     TCardNo bestMove = 0;
     const int v = Expand(leader_, alpha, beta, first, &bestMove);
@@ -619,12 +657,10 @@ int TSolver::TrickStart(int alpha, int beta) {
         lo = hi = v;
     }
     TEntry& slot = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
-    slot.Hands = shape.Hands;
-    slot.Lo = lo;
-    slot.Hi = hi;
-    slot.Stamp = stamp_;
-    slot.State = shape.State;
-    slot.Best = bestMove != 0 ? PlaceOf(bestMove) : 0;
+    const std::uint64_t place = bestMove != 0 ? PlaceOf(bestMove) : 0;
+    slot.Cards = shape.Cards;
+    slot.Meta = id | place << PlaceShift | std::uint64_t(LowerIndex(lo)) << LoShift |
+                std::uint64_t(UpperIndex(hi)) << HiShift;
     return v;
 }
 

@@ -65,6 +65,9 @@ class TSolver {
     // over_ holds its value.
     bool Load(const TSolverPosition& position);
     void Prepare(const TSolverGame& game, int talonPoints);
+    // Where a lower or an upper bound goes in boundValue_.
+    int LowerIndex(int v) const;
+    int UpperIndex(int v) const;
     int Mtd();
     // The value of a play-out by the first card of each move order.
     int Playout();
@@ -74,8 +77,8 @@ class TSolver {
     int TrickStart(int alpha, int beta);
     // What the table knows a position by.
     struct TShape {
-        std::array<TCardMask, 3> Hands{};
-        std::uint16_t State = 0;
+        std::uint64_t Cards = 0;  // the first two hands
+        std::uint32_t Tag = 0;    // the state and the count of each suit
         std::uint64_t Key = 0;
     };
     TShape ShapeOf(const std::array<TCardMask, 4>& hands, int leader, int defPoints,
@@ -105,6 +108,8 @@ class TSolver {
     std::uint16_t stamp_ = 0;
     TSetup setup_;
     TScorer scorer_;
+    std::array<int, 2 + 10 * SevenEndCount> boundValue_{};
+    int boundCount_ = 0;
 
     bool betl_ = false;
     bool durch_ = false;
