@@ -361,52 +361,71 @@ int TSolver::LastTrick() const {
     return scorer_.Value(def, seven);
 }
 
-int TSolver::Score(int seat, TCardNo card) const {
-    const bool declarer = seat == setup_.Declarer;
+TSolver::TOrder TSolver::OrderFor(int seat) const {
+    TOrder o;
+    o.Declarer = seat == setup_.Declarer;
+    if (pos_ == 2) {
+        // The card on top so far, and whose side wins with it.
+        const bool second = Beats(trickCard_[1], trickCard_[0]);
+        o.Top = trickCard_[second ? 1 : 0];
+        o.TopSeat = SeatAt(leader_, second ? 1 : 0);
+        o.TrickPoints = PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]);
+    } else if (pos_ == 1) {
+        const TCardNo led = trickCard_[0];
+        o.Top = led;
+        const TCardMask third = hands_[SeatAt(leader_, 2)];
+        o.ThirdFollows = (third & SuitMask(CardSuit(led))) != 0;
+        o.ThirdTrumps = (third & SuitMask(setup_.Trump)) != 0;
+        o.Third = third;
+        o.PartnerLed = (leader_ == setup_.Declarer) == o.Declarer;
+    } else {
+        o.Others = (hands_[1] | hands_[2] | hands_[3]) & ~hands_[seat];
+        const int s1 = NextCompass(seat);
+        o.Next1 = hands_[s1];
+        o.Next2 = hands_[NextCompass(s1)];
+    }
+    return o;
+}
+
+int TSolver::Score(const TOrder& o, int seat, TCardNo card) const {
+    const bool declarer = o.Declarer;
     const int str = strength_[card];
     const int pts = PointsOf(card);
     if (pos_ == 2) {
-        const int w = Winner3(trickCard_[0], trickCard_[1], card);
-        const int winner = SeatAt(leader_, w);
+        const int winner = Beats(card, o.Top) ? seat : o.TopSeat;
         const bool ours = (winner == setup_.Declarer) == declarer;
         if (betl_) return (winner == setup_.Declarer) != declarer ? 100 + str : -str;
         if (durch_) return ours ? 100 - str : -str;
-        const int trickPts = PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]) + pts;
+        const int trickPts = o.TrickPoints + pts;
         return ours ? 1000 + 10 * trickPts - str : -10 * pts - str;
     }
     if (pos_ == 1) {
-        const TCardNo led = trickCard_[0];
+        const TCardNo led = o.Top;
         const bool winsNow = Beats(card, led);
         if (betl_) return declarer ? (winsNow ? -str : 100 + str) : -str;
         if (durch_) return winsNow ? 100 - str : -str;
         // Whether the third seat can take the trick from the card on top.
-        const TCardMask third = hands_[SeatAt(leader_, 2)];
         const TCardNo top = winsNow ? card : led;
-        const TCardMask trumps = SuitMask(setup_.Trump);
         bool overtaken = false;
-        if (third & SuitMask(CardSuit(led))) {
-            overtaken = CardSuit(top) == CardSuit(led) && (third & higher_[top]) != 0;
-        } else if (third & trumps) {
-            overtaken = CardSuit(top) != setup_.Trump || (third & higher_[top]) != 0;
+        if (o.ThirdFollows) {
+            overtaken = CardSuit(top) == CardSuit(led) && (o.Third & higher_[top]) != 0;
+        } else if (o.ThirdTrumps) {
+            overtaken = CardSuit(top) != setup_.Trump || (o.Third & higher_[top]) != 0;
         }
-        const bool partnerLed = (leader_ == setup_.Declarer) == declarer;
-        if (!overtaken && (winsNow || partnerLed)) return 1000 + 10 * pts - str;
+        if (!overtaken && (winsNow || o.PartnerLed)) return 1000 + 10 * pts - str;
         if (winsNow) return 200 - str;
         return -100 * pts - str;
     }
     // Leading: a card nobody can beat first, else low cards.
     const int suit = CardSuit(card);
-    const TCardMask suitBits = TCardMask{0xFF} << (8 * (suit - 1));
-    const TCardMask others = (hands_[1] | hands_[2] | hands_[3]) & ~hands_[seat];
-    bool master = (others & higher_[card]) == 0;
+    const TCardMask suitBits = SuitMask(suit);
+    bool master = (o.Others & higher_[card]) == 0;
     if (betl_) return declarer ? -str : str;
     if (durch_) return master ? 100 + str : -str;
     if (master && suit != setup_.Trump) {
-        const int s1 = NextCompass(seat);
-        const int s2 = NextCompass(s1);
         const TCardMask trumps = trumps_;
-        master = ((hands_[s1] & suitBits) != 0 || (hands_[s1] & trumps) == 0) &&
-                 ((hands_[s2] & suitBits) != 0 || (hands_[s2] & trumps) == 0);
+        master = ((o.Next1 & suitBits) != 0 || (o.Next1 & trumps) == 0) &&
+                 ((o.Next2 & suitBits) != 0 || (o.Next2 & trumps) == 0);
     }
     if (master) return 1000 + 10 * pts + str;
     // Trumps are kept; a short suit is given up first.
@@ -425,6 +444,7 @@ int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 
     const TCardMask pts = trumpOrder ? 0xC0C0C0C0u : 0;
     const TCardMask single = trumpOrder ? sevenBit_ : 0;  // bit of the seven: same in both orders
 
+    const TOrder order = OrderFor(seat);
     int n = 0;
     std::array<int, 12> scores{};
     int prev = -1;
@@ -446,7 +466,7 @@ int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 
         prev = i;
         rep = card;
         if (repOf != nullptr) (*repOf)[card] = rep;
-        const int score = Score(seat, card);
+        const int score = Score(order, seat, card);
         int j = n++;
         for (; j > 0 && scores[j - 1] < score; --j) {
             scores[j] = scores[j - 1];

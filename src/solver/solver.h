@@ -94,7 +94,22 @@ class TSolver {
     // every legal card to its group's card.
     int Generate(int seat, TCardNo* moves,
                  std::array<TCardNo, CardCount + 1>* repOf = nullptr) const;
-    int Score(int seat, TCardNo card) const;
+    // What the order of one seat's cards reads of the trick and the hands.
+    struct TOrder {
+        bool Declarer = false;
+        TCardNo Top = 0;  // the card to beat: the led one, or the best of two
+        int TopSeat = 0;
+        int TrickPoints = 0;
+        bool ThirdFollows = false;
+        bool ThirdTrumps = false;
+        bool PartnerLed = false;
+        TCardMask Third = 0;
+        TCardMask Others = 0;
+        TCardMask Next1 = 0;
+        TCardMask Next2 = 0;
+    };
+    TOrder OrderFor(int seat) const;
+    int Score(const TOrder& order, int seat, TCardNo card) const;
     TCardMask Legal(int seat) const;
     int Winner3(TCardNo a, TCardNo b, TCardNo c) const;
     bool Beats(TCardNo card, TCardNo winning) const;
