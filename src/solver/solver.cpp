@@ -262,6 +262,7 @@ int TSolver::UpperIndex(int v) const {
 
 bool TSolver::Load(const TSolverPosition& position) {
     stopped_ = false;
+    killer_.fill(0);
     const TSolverGame& game = position.Game;
     const TTricks& tricks = position.Tricks;
     const int declarer = game.Declarer;
@@ -535,7 +536,10 @@ int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestM
         } else {
             beta = std::min(beta, best);
         }
-        if (alpha >= beta) break;
+        if (alpha >= beta) {
+            if (pos_ == 0) killer_[tricksDone_] = moves[i];
+            break;
+        }
     }
     return best;
 }
@@ -666,6 +670,7 @@ int TSolver::TrickStart(int alpha, int beta) {
         if (hi <= alpha) return hi;
         first = CardAt(static_cast<std::uint8_t>(e.Meta >> PlaceShift & 63));
     }
+    if (first == 0) first = killer_[tricksDone_];
     TCardNo bestMove = 0;
     const int v = Expand(leader_, alpha, beta, first, &bestMove);
     if (stopped_) return 0;

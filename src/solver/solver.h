@@ -151,6 +151,8 @@ class TSolver {
     int tricksDone_ = 0;
     int sevenEnd_ = 0;
     int over_ = 0;
+    // By tricks done: the last lead that cut the search off.
+    std::array<TCardNo, 10> killer_{};
 
     std::uint64_t nodes_ = 0;
     const std::atomic<bool>* stop_ = nullptr;
