@@ -515,14 +515,19 @@ int TSolver::Lay(int seat, TCardNo card, int alpha, int beta, bool exact) {
 int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestMove) {
     std::array<TCardNo, 12> moves{};
     const int n = Generate(seat, moves.data());
-    if (first != 0) {
-        // The table's best card (or an equal one) goes first.
-        for (int i = 0; i < n; ++i) {
-            if (moves[i] != first) continue;
-            std::rotate(moves.begin(), moves.begin() + i, moves.begin() + i + 1);
+    // The table's best card (or an equal one) goes first, a lead that cut
+    // off at this depth next.
+    int front = 0;
+    const auto promote = [&](TCardNo card) {
+        for (int i = front; i < n; ++i) {
+            if (moves[i] != card) continue;
+            std::rotate(moves.begin() + front, moves.begin() + i, moves.begin() + i + 1);
+            ++front;
             break;
         }
-    }
+    };
+    if (first != 0) promote(first);
+    if (pos_ == 0) promote(killer_[tricksDone_]);
     const bool maximise = seat == setup_.Declarer;
     int best = maximise ? -Infinity : Infinity;
     for (int i = 0; i < n; ++i) {
@@ -670,7 +675,6 @@ int TSolver::TrickStart(int alpha, int beta) {
         if (hi <= alpha) return hi;
         first = CardAt(static_cast<std::uint8_t>(e.Meta >> PlaceShift & 63));
     }
-    if (first == 0) first = killer_[tricksDone_];
     TCardNo bestMove = 0;
     const int v = Expand(leader_, alpha, beta, first, &bestMove);
     if (stopped_) return 0;
