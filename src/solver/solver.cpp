@@ -376,7 +376,7 @@ TSolver::TOrder TSolver::OrderFor(int seat) const {
         o.Top = led;
         const TCardMask third = hands_[SeatAt(leader_, 2)];
         o.ThirdFollows = (third & SuitMask(CardSuit(led))) != 0;
-        o.ThirdTrumps = (third & SuitMask(setup_.Trump)) != 0;
+        o.ThirdTrumps = (third & trumps_) != 0;
         o.Third = third;
         o.PartnerLed = (leader_ == setup_.Declarer) == o.Declarer;
     } else {
