@@ -107,14 +107,24 @@ constexpr int SeatAt(int leader, int pos) {
 
 }  // namespace
 
+// Sixteen bytes, four to a cache line. Meta holds from the low bit: the
+// shape's tag, the stamp, the best card's place and the bounds as indices
+// into boundValue_.
 struct TSolver::TEntry {
-    std::array<TCardMask, 3> Hands{};  // the shape's
-    std::int32_t Lo = 0;
-    std::int32_t Hi = 0;
-    std::uint16_t Stamp = 0;
-    std::uint16_t State = 0;  // leader, the defenders' points, the shape's flags
-    std::uint8_t Best = 0;    // the leader's best card found, as a place in the shape
+    std::uint64_t Cards = 0;  // the shape's first two hands
+    std::uint64_t Meta = 0;
 };
+
+namespace {
+
+constexpr int TagBits = 31;
+constexpr int StampBits = 13;
+constexpr int PlaceShift = TagBits + StampBits;
+constexpr int LoShift = PlaceShift + 6;
+constexpr int HiShift = LoShift + 7;
+constexpr std::uint64_t IdMask = (std::uint64_t{1} << PlaceShift) - 1;
+
+}  // namespace
 
 TSolver::TSolver(int tableBits)
     : tableSize_(std::size_t{1} << tableBits), tableMask_((std::uint64_t{1} << tableBits) - 1) {
@@ -166,7 +176,7 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
     }
     if (!(s == setup_) || stamp_ == 0) {
         setup_ = s;
-        if (++stamp_ == 0) {
+        if (++stamp_ == 1 << StampBits) {
             // Stamps start again: no entry may look current by chance.
             std::fill(table_, table_ + tableSize_, TEntry{});
             std::fill(near_, near_ + nearSize_, TEntry{});
@@ -220,10 +230,39 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
         sevenAloneHi_[seat] = std::max(none, won);
     }
     trumps_ = s.TrumpGame ? SuitMask(s.Trump) : 0;
+
+    // Every value a search returns: the table keeps bounds as their index.
+    int n = 0;
+    boundValue_[n++] = -Infinity;
+    boundValue_[n++] = Infinity;
+    if (s.TrumpGame) {
+        for (int d = 0; d <= 9; ++d) {
+            for (int e = 0; e < SevenEndCount; ++e) boundValue_[n++] = s.Game[d] + s.Seven[e];
+        }
+    } else {
+        boundValue_[n++] = -s.Bad;
+        boundValue_[n++] = s.Bad;
+    }
+    std::sort(boundValue_.begin(), boundValue_.begin() + n);
+    boundCount_ = static_cast<int>(std::unique(boundValue_.begin(), boundValue_.begin() + n) -
+                                   boundValue_.begin());
+}
+
+int TSolver::LowerIndex(int v) const {
+    // The largest value not above v: a weaker bound when v is none of them.
+    const auto end = boundValue_.begin() + boundCount_;
+    return static_cast<int>(std::upper_bound(boundValue_.begin(), end, v) - boundValue_.begin()) -
+           1;
+}
+
+int TSolver::UpperIndex(int v) const {
+    const auto end = boundValue_.begin() + boundCount_;
+    return static_cast<int>(std::lower_bound(boundValue_.begin(), end, v) - boundValue_.begin());
 }
 
 bool TSolver::Load(const TSolverPosition& position) {
     stopped_ = false;
+    killer_.fill(0);
     const TSolverGame& game = position.Game;
     const TTricks& tricks = position.Tricks;
     const int declarer = game.Declarer;
@@ -323,52 +362,71 @@ int TSolver::LastTrick() const {
     return scorer_.Value(def, seven);
 }
 
-int TSolver::Score(int seat, TCardNo card) const {
-    const bool declarer = seat == setup_.Declarer;
+TSolver::TOrder TSolver::OrderFor(int seat) const {
+    TOrder o;
+    o.Declarer = seat == setup_.Declarer;
+    if (pos_ == 2) {
+        // The card on top so far, and whose side wins with it.
+        const bool second = Beats(trickCard_[1], trickCard_[0]);
+        o.Top = trickCard_[second ? 1 : 0];
+        o.TopSeat = SeatAt(leader_, second ? 1 : 0);
+        o.TrickPoints = PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]);
+    } else if (pos_ == 1) {
+        const TCardNo led = trickCard_[0];
+        o.Top = led;
+        const TCardMask third = hands_[SeatAt(leader_, 2)];
+        o.ThirdFollows = (third & SuitMask(CardSuit(led))) != 0;
+        o.ThirdTrumps = (third & trumps_) != 0;
+        o.Third = third;
+        o.PartnerLed = (leader_ == setup_.Declarer) == o.Declarer;
+    } else {
+        o.Others = (hands_[1] | hands_[2] | hands_[3]) & ~hands_[seat];
+        const int s1 = NextCompass(seat);
+        o.Next1 = hands_[s1];
+        o.Next2 = hands_[NextCompass(s1)];
+    }
+    return o;
+}
+
+int TSolver::Score(const TOrder& o, int seat, TCardNo card) const {
+    const bool declarer = o.Declarer;
     const int str = strength_[card];
     const int pts = PointsOf(card);
     if (pos_ == 2) {
-        const int w = Winner3(trickCard_[0], trickCard_[1], card);
-        const int winner = SeatAt(leader_, w);
+        const int winner = Beats(card, o.Top) ? seat : o.TopSeat;
         const bool ours = (winner == setup_.Declarer) == declarer;
         if (betl_) return (winner == setup_.Declarer) != declarer ? 100 + str : -str;
         if (durch_) return ours ? 100 - str : -str;
-        const int trickPts = PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]) + pts;
+        const int trickPts = o.TrickPoints + pts;
         return ours ? 1000 + 10 * trickPts - str : -10 * pts - str;
     }
     if (pos_ == 1) {
-        const TCardNo led = trickCard_[0];
+        const TCardNo led = o.Top;
         const bool winsNow = Beats(card, led);
         if (betl_) return declarer ? (winsNow ? -str : 100 + str) : -str;
         if (durch_) return winsNow ? 100 - str : -str;
         // Whether the third seat can take the trick from the card on top.
-        const TCardMask third = hands_[SeatAt(leader_, 2)];
         const TCardNo top = winsNow ? card : led;
-        const TCardMask trumps = SuitMask(setup_.Trump);
         bool overtaken = false;
-        if (third & SuitMask(CardSuit(led))) {
-            overtaken = CardSuit(top) == CardSuit(led) && (third & higher_[top]) != 0;
-        } else if (third & trumps) {
-            overtaken = CardSuit(top) != setup_.Trump || (third & higher_[top]) != 0;
+        if (o.ThirdFollows) {
+            overtaken = CardSuit(top) == CardSuit(led) && (o.Third & higher_[top]) != 0;
+        } else if (o.ThirdTrumps) {
+            overtaken = CardSuit(top) != setup_.Trump || (o.Third & higher_[top]) != 0;
         }
-        const bool partnerLed = (leader_ == setup_.Declarer) == declarer;
-        if (!overtaken && (winsNow || partnerLed)) return 1000 + 10 * pts - str;
+        if (!overtaken && (winsNow || o.PartnerLed)) return 1000 + 10 * pts - str;
         if (winsNow) return 200 - str;
         return -100 * pts - str;
     }
     // Leading: a card nobody can beat first, else low cards.
     const int suit = CardSuit(card);
-    const TCardMask suitBits = TCardMask{0xFF} << (8 * (suit - 1));
-    const TCardMask others = (hands_[1] | hands_[2] | hands_[3]) & ~hands_[seat];
-    bool master = (others & higher_[card]) == 0;
+    const TCardMask suitBits = SuitMask(suit);
+    bool master = (o.Others & higher_[card]) == 0;
     if (betl_) return declarer ? -str : str;
     if (durch_) return master ? 100 + str : -str;
     if (master && suit != setup_.Trump) {
-        const int s1 = NextCompass(seat);
-        const int s2 = NextCompass(s1);
         const TCardMask trumps = trumps_;
-        master = ((hands_[s1] & suitBits) != 0 || (hands_[s1] & trumps) == 0) &&
-                 ((hands_[s2] & suitBits) != 0 || (hands_[s2] & trumps) == 0);
+        master = ((o.Next1 & suitBits) != 0 || (o.Next1 & trumps) == 0) &&
+                 ((o.Next2 & suitBits) != 0 || (o.Next2 & trumps) == 0);
     }
     if (master) return 1000 + 10 * pts + str;
     // Trumps are kept; a short suit is given up first.
@@ -387,6 +445,7 @@ int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 
     const TCardMask pts = trumpOrder ? 0xC0C0C0C0u : 0;
     const TCardMask single = trumpOrder ? sevenBit_ : 0;  // bit of the seven: same in both orders
 
+    const TOrder order = OrderFor(seat);
     int n = 0;
     std::array<int, 12> scores{};
     int prev = -1;
@@ -408,7 +467,7 @@ int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 
         prev = i;
         rep = card;
         if (repOf != nullptr) (*repOf)[card] = rep;
-        const int score = Score(seat, card);
+        const int score = Score(order, seat, card);
         int j = n++;
         for (; j > 0 && scores[j - 1] < score; --j) {
             scores[j] = scores[j - 1];
@@ -456,14 +515,19 @@ int TSolver::Lay(int seat, TCardNo card, int alpha, int beta, bool exact) {
 int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestMove) {
     std::array<TCardNo, 12> moves{};
     const int n = Generate(seat, moves.data());
-    if (first != 0) {
-        // The table's best card (or an equal one) goes first.
-        for (int i = 0; i < n; ++i) {
-            if (moves[i] != first) continue;
-            std::rotate(moves.begin(), moves.begin() + i, moves.begin() + i + 1);
+    // The table's best card (or an equal one) goes first, a lead that cut
+    // off at this depth next.
+    int front = 0;
+    const auto promote = [&](TCardNo card) {
+        for (int i = front; i < n; ++i) {
+            if (moves[i] != card) continue;
+            std::rotate(moves.begin() + front, moves.begin() + i, moves.begin() + i + 1);
+            ++front;
             break;
         }
-    }
+    };
+    if (first != 0) promote(first);
+    if (pos_ == 0) promote(killer_[tricksDone_]);
     const bool maximise = seat == setup_.Declarer;
     int best = maximise ? -Infinity : Infinity;
     for (int i = 0; i < n; ++i) {
@@ -477,7 +541,10 @@ int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestM
         } else {
             beta = std::min(beta, best);
         }
-        if (alpha >= beta) break;
+        if (alpha >= beta) {
+            if (pos_ == 0) killer_[tricksDone_] = moves[i];
+            break;
+        }
     }
     return best;
 }
@@ -503,16 +570,17 @@ TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int lead
         h[seat] = trumpOrder ? TrumpOrder(hands[seat]) : hands[seat];
     }
     const TCardMask all = h[1] | h[2] | h[3];
-    TShape shape;
-    TCardMask packedAll = 0;
+    // The third hand is what the counts of the suits leave.
+    TCardMask first = 0;
+    TCardMask second = 0;
+    int counts = 0;
     for (int suit = 0; suit < SuitCount; ++suit) {
         const int shift = 8 * suit;
         const TCardMask cards = (all >> shift) & 0xFF;
-        shape.Hands[0] |= Pack(cards, (h[1] >> shift) & 0xFF) << shift;
-        shape.Hands[1] |= Pack(cards, (h[2] >> shift) & 0xFF) << shift;
-        packedAll |= ((TCardMask{1} << CountCards(cards)) - 1) << shift;
+        first |= Pack(cards, (h[1] >> shift) & 0xFF) << shift;
+        second |= Pack(cards, (h[2] >> shift) & 0xFF) << shift;
+        counts |= CountCards(cards) << (4 * suit);
     }
-    shape.Hands[2] = packedAll & ~shape.Hands[0] & ~shape.Hands[1];
     const int from = defPoints / 10;
     int state = leader | pointsClass_[from][std::min(9 - from, restPoints / 10)] << 2;
     if (trumpOrder) {
@@ -523,9 +591,10 @@ TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int lead
                  << 6;
         if (all & sevenBit_) state |= 1 << 14;
     }
-    shape.State = static_cast<std::uint16_t>(state);
-    const std::uint64_t key = std::uint64_t{shape.Hands[0]} | std::uint64_t{shape.Hands[1]} << 32;
-    shape.Key = Mix(key ^ Mix(std::uint64_t{shape.Hands[2]} | std::uint64_t{shape.State} << 32));
+    TShape shape;
+    shape.Cards = std::uint64_t{first} | std::uint64_t{second} << 32;
+    shape.Tag = static_cast<std::uint32_t>(state) | static_cast<std::uint32_t>(counts) << 15;
+    shape.Key = Mix(shape.Cards ^ std::uint64_t{shape.Tag} * 0x9E3779B97F4A7C15ull);
     return shape;
 }
 
@@ -554,8 +623,28 @@ TCardNo TSolver::CardAt(std::uint8_t place) const {
 int TSolver::TrickStart(int alpha, int beta) {
     if (tricksDone_ >= TTricks::MaxTricks) return Terminal();
     if (setup_.TrumpGame) {
-        const int from = defPoints_ / 10;
-        const int to = std::min(9, from + restPoints_ / 10);
+        // Points on trumps above all the other side's trumps are that side's.
+        const TCardMask declTrumps = hands_[setup_.Declarer] & trumps_;
+        const TCardMask defTrumps =
+            (hands_[1] | hands_[2] | hands_[3]) & trumps_ & ~hands_[setup_.Declarer];
+        int sureDef = 0;
+        int sureDecl = 0;
+        if (declTrumps != 0 && defTrumps != 0) {
+            const TCardMask d = TrumpOrder(declTrumps);
+            const TCardMask f = TrumpOrder(defTrumps);
+            const TCardMask topD = TCardMask{1} << (31 - std::countl_zero(d));
+            const TCardMask topF = TCardMask{1} << (31 - std::countl_zero(f));
+            if (topD > topF) {
+                sureDecl = PointsOf(FromTrumpOrder(d & ~(topF * 2 - 1)));
+            } else {
+                sureDef = PointsOf(FromTrumpOrder(f & ~(topD * 2 - 1)));
+            }
+        } else {
+            sureDecl = PointsOf(declTrumps);
+            sureDef = PointsOf(defTrumps);
+        }
+        const int from = (defPoints_ + sureDef) / 10;
+        const int to = std::min(9, (defPoints_ + restPoints_ - sureDecl) / 10);
         const int holder = (hands_[1] & sevenBit_)   ? 1
                            : (hands_[2] & sevenBit_) ? 2
                            : (hands_[3] & sevenBit_) ? 3
@@ -575,18 +664,16 @@ int TSolver::TrickStart(int alpha, int beta) {
     // stays in the cache keeps them.
     const bool nearEnd = tricksDone_ >= NearFrom;
     TEntry& e = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
-    const bool hit = e.Stamp == stamp_ && e.State == shape.State && e.Hands[0] == shape.Hands[0] &&
-                     e.Hands[1] == shape.Hands[1] && e.Hands[2] == shape.Hands[2];
+    const std::uint64_t id = shape.Tag | std::uint64_t{stamp_} << TagBits;
     TCardNo first = 0;
     int lo = -Infinity;
     int hi = Infinity;
-    if (hit) {
-        if (e.Lo >= beta) return e.Lo;
-        if (e.Hi <= alpha) return e.Hi;
-        if (e.Lo == e.Hi) return e.Lo;
-        first = CardAt(e.Best);
-        lo = e.Lo;
-        hi = e.Hi;
+    if (e.Cards == shape.Cards && (e.Meta & IdMask) == id) {
+        lo = boundValue_[e.Meta >> LoShift & 127];
+        hi = boundValue_[e.Meta >> HiShift];
+        if (lo >= beta || lo == hi) return lo;
+        if (hi <= alpha) return hi;
+        first = CardAt(static_cast<std::uint8_t>(e.Meta >> PlaceShift & 63));
     }
     TCardNo bestMove = 0;
     const int v = Expand(leader_, alpha, beta, first, &bestMove);
@@ -599,12 +686,10 @@ int TSolver::TrickStart(int alpha, int beta) {
         lo = hi = v;
     }
     TEntry& slot = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
-    slot.Hands = shape.Hands;
-    slot.Lo = lo;
-    slot.Hi = hi;
-    slot.Stamp = stamp_;
-    slot.State = shape.State;
-    slot.Best = bestMove != 0 ? PlaceOf(bestMove) : 0;
+    const std::uint64_t place = bestMove != 0 ? PlaceOf(bestMove) : 0;
+    slot.Cards = shape.Cards;
+    slot.Meta = id | place << PlaceShift | std::uint64_t(LowerIndex(lo)) << LoShift |
+                std::uint64_t(UpperIndex(hi)) << HiShift;
     return v;
 }
 

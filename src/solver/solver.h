@@ -65,6 +65,9 @@ class TSolver {
     // over_ holds its value.
     bool Load(const TSolverPosition& position);
     void Prepare(const TSolverGame& game, int talonPoints);
+    // Where a lower or an upper bound goes in boundValue_.
+    int LowerIndex(int v) const;
+    int UpperIndex(int v) const;
     int Mtd();
     // The value of a play-out by the first card of each move order.
     int Playout();
@@ -74,8 +77,8 @@ class TSolver {
     int TrickStart(int alpha, int beta);
     // What the table knows a position by.
     struct TShape {
-        std::array<TCardMask, 3> Hands{};
-        std::uint16_t State = 0;
+        std::uint64_t Cards = 0;  // the first two hands
+        std::uint32_t Tag = 0;    // the state and the count of each suit
         std::uint64_t Key = 0;
     };
     TShape ShapeOf(const std::array<TCardMask, 4>& hands, int leader, int defPoints,
@@ -91,7 +94,22 @@ class TSolver {
     // every legal card to its group's card.
     int Generate(int seat, TCardNo* moves,
                  std::array<TCardNo, CardCount + 1>* repOf = nullptr) const;
-    int Score(int seat, TCardNo card) const;
+    // What the order of one seat's cards reads of the trick and the hands.
+    struct TOrder {
+        bool Declarer = false;
+        TCardNo Top = 0;  // the card to beat: the led one, or the best of two
+        int TopSeat = 0;
+        int TrickPoints = 0;
+        bool ThirdFollows = false;
+        bool ThirdTrumps = false;
+        bool PartnerLed = false;
+        TCardMask Third = 0;
+        TCardMask Others = 0;
+        TCardMask Next1 = 0;
+        TCardMask Next2 = 0;
+    };
+    TOrder OrderFor(int seat) const;
+    int Score(const TOrder& order, int seat, TCardNo card) const;
     TCardMask Legal(int seat) const;
     int Winner3(TCardNo a, TCardNo b, TCardNo c) const;
     bool Beats(TCardNo card, TCardNo winning) const;
@@ -105,6 +123,8 @@ class TSolver {
     std::uint16_t stamp_ = 0;
     TSetup setup_;
     TScorer scorer_;
+    std::array<int, 2 + 10 * SevenEndCount> boundValue_{};
+    int boundCount_ = 0;
 
     bool betl_ = false;
     bool durch_ = false;
@@ -131,6 +151,8 @@ class TSolver {
     int tricksDone_ = 0;
     int sevenEnd_ = 0;
     int over_ = 0;
+    // By tricks done: the last lead that cut the search off.
+    std::array<TCardNo, 10> killer_{};
 
     std::uint64_t nodes_ = 0;
     const std::atomic<bool>* stop_ = nullptr;

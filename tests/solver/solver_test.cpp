@@ -134,6 +134,33 @@ TEST(SolverTest, TableSizeDoesNotChangeValues) {
     }
 }
 
+// Past the last stamp the table starts again: entries of a game long gone
+// that had the same stamp must not be read for a new game.
+TEST(SolverTest, StampsStartingAgainKeepValues) {
+    constexpr int Stamps = 8191;
+    constexpr int Kept = 40;
+    std::mt19937_64 rng(17);
+    std::array<TSolverPosition, Kept> pool{};
+    for (int k = 0; k < Kept; ++k) pool[k] = LatePosition(rng, SolverModes[k % 6]);
+    TSolverPosition over = RandomDeal(rng, SolverModes[0]);
+    ASSERT_TRUE(PlayRandom(over, 30, rng));
+    TSolver solver(10);
+    for (const TSolverPosition& p : pool) solver.Solve(p);
+    // A finished hand uses up the other stamps: each solve is another game.
+    for (int i = Kept; i < Stamps; ++i) {
+        over.Game.GameFleks = i % 2;
+        solver.Solve(over);
+    }
+    // The same cards with the game worth more against the seven, under the
+    // stamps they had first.
+    int mismatches = 0;
+    for (TSolverPosition p : pool) {
+        p.Game.GameFleks = 2;
+        if (!Near(solver.Solve(p), TSolver(10).Solve(p))) ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(SolverTest, StopFlagEndsTheSearch) {
     std::mt19937_64 rng(3);
     const TSolverPosition p = RandomDeal(rng, SolverModes[0]);
