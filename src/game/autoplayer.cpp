@@ -131,6 +131,13 @@ bool TAutoPlayer::PlayCard() {
     // the bill will count for him.
     TPlayer& human = game_->SeatPlayer(HumanCompass);
     if (human.Level == plStandard) return Click(standard);
+    if (game_->Thinking()) return false;
+    // Off the window's thread where the game has a runner for it.
+    if (game_->ThinkFor(standard, [this](TCardNo card) {
+            if (Active()) Click(card);
+        })) {
+        return true;
+    }
     return Click(
         human.ChooseLevelCard(human.View(game_->Mode(), game_->TrumpCard(), game_->Tricks(),
                                          game_->Flek(), game_->DeclarerSeat()),

@@ -410,6 +410,8 @@ void TGame::HumanCardClick(TCardNo card) {
                 moves.Compute(human_->Memory, mode_, tricks_, declarer_->Compass, TrumpSuit());
                 if (moves.Contains(card)) {
                     DisableHumanClick();
+                    // A hint still thinking is no longer wanted.
+                    StopThinking();
                     SelectCard(card);
                 }
             }

@@ -103,8 +103,13 @@ class TGame {
     // A seat's level from the next hand on instead of the settings' (the
     // simulator's matches); plStandard.. or -1 to follow the settings again.
     void SetSeatLevel(int compass, int level) { seatLevels_[Slot(compass)] = level; }
-    // A computer player's choice runs on the decision runner.
+    // A choice of the strong level runs on the decision runner.
     bool Thinking() const { return thinking_; }
+    // Lets the runner choose the card of the seat on turn at its level other
+    // than standard (standard settles ties) and hands it to use while the
+    // seat is still to lay it; false when there is no runner to do it, or
+    // the seat plays standard, or a choice runs already.
+    bool ThinkFor(TCardNo standard, std::function<void(TCardNo)> use);
     // Hears every line of the game log, which itself is never activated.
     std::function<void(const std::string&)> OnLog;
 

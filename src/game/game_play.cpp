@@ -51,6 +51,18 @@ bool TGame::Think() {
     TPlayer& seat = Seat(turn_);
     if (decisions_ == nullptr || seat.Level == plStandard) return false;
     Log("FindBestMove\r\n" + HandToStr(seat.Hand));
+    // Chosen here: the standard choice draws from the game's random source.
+    const TCardNo standard =
+        seat.ChooseStandardCard(mode_, trumpCard_, tricks_, flek_, declarer_->Compass);
+    return ThinkFor(standard, [this](TCardNo card) {
+        Log("Card = " + CardToStr(card));
+        SelectCard(card);
+    });
+}
+
+bool TGame::ThinkFor(TCardNo standard, std::function<void(TCardNo)> use) {
+    TPlayer& seat = Seat(turn_);
+    if (decisions_ == nullptr || seat.Level == plStandard || thinking_) return false;
     // The worker gets copies: nothing it reads changes while it thinks.
     struct TJob {
         TCardMemory Memory;
@@ -60,21 +72,24 @@ bool TGame::Think() {
     auto job = std::make_shared<TJob>(TJob{seat.Memory, tricks_, {}});
     job->View = seat.View(mode_, trumpCard_, job->Tricks, flek_, declarer_->Compass);
     job->View.Memory = &job->Memory;
-    // Chosen here: the standard choice draws from the game's random source.
-    const TCardNo standard =
-        seat.ChooseStandardCard(mode_, trumpCard_, tricks_, flek_, declarer_->Compass);
-    table_.Bubbles.SayThinking(turn_);
+    const int thinker = turn_;
+    const int cardsLaid = tricks_.Count * SeatCount + tricks_.Position;
+    // The person's own seat thinks silently: the bubble is the computers'.
+    if (thinker != HumanCompass) table_.Bubbles.SayThinking(thinker);
     thinking_ = true;
     decisions_->Start(
         [job, standard, &seat](const std::atomic<bool>& stop) {
             return seat.ChooseLevelCard(job->View, standard, &stop);
         },
-        [this, standard](TCardNo card) {
+        [this, standard, thinker, cardsLaid, use = std::move(use)](TCardNo card) {
             thinking_ = false;
-            if (card == 0) card = standard;
-            table_.Bubbles.Hide(turn_);
-            Log("Card = " + CardToStr(card));
-            if (state_ == gsPlay) SelectCard(card);
+            if (thinker != HumanCompass) table_.Bubbles.Hide(thinker);
+            // Only while the seat is still to lay the same card.
+            if (state_ != gsPlay || turn_ != thinker ||
+                tricks_.Count * SeatCount + tricks_.Position != cardsLaid) {
+                return;
+            }
+            use(card != 0 ? card : standard);
         });
     return true;
 }
@@ -214,7 +229,16 @@ void TGame::LayDown() {
 }
 
 void TGame::Hint() {
-    if (state_ == gsPlay && !thinking_) host_.ShowHint(CardToStr(FindBestMove()));
+    if (state_ != gsPlay || thinking_) return;
+    TPlayer& seat = Seat(turn_);
+    if (seat.Level != plStandard && turn_ == HumanCompass) {
+        const TCardNo standard =
+            seat.ChooseStandardCard(mode_, trumpCard_, tricks_, flek_, declarer_->Compass);
+        if (ThinkFor(standard, [this](TCardNo card) { host_.ShowHint(CardToStr(card)); })) {
+            return;
+        }
+    }
+    host_.ShowHint(CardToStr(FindBestMove()));
 }
 
 void TGame::EndOfHand() {

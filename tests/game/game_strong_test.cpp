@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -68,7 +69,8 @@ class StrongGameTest : public testing::Test {
             const int seat = rig.Game.Turn();
             EXPECT_TRUE(rig.Game.Thinking());
             EXPECT_EQ(rig.Game.State(), gsPlay);
-            EXPECT_TRUE(Says(seat)) << "seat " << seat << " thinks without a bubble";
+            // The computers show their thinking; the person's own seat does not.
+            EXPECT_EQ(Says(seat), seat != HumanCompass) << "seat " << seat;
             TLegalMoves legal(seat);
             legal.Compute(rig.Game.Player(seat).Memory, rig.Game.Mode(), rig.Game.Tricks(),
                           rig.Game.DeclarerSeat(), CardSuit(rig.Game.TrumpCard()));
@@ -105,6 +107,49 @@ TEST_F(StrongGameTest, StrongComputersThinkOnTheRunnerAndHandsReachTheirBills) {
     EXPECT_EQ(runner.Started, Thought);
     EXPECT_GT(Thought, 0);
     EXPECT_EQ(runner.Cancelled, 0);
+}
+
+// The person's seat at the strong level: the hint and the demo's cards come
+// from the runner too, and a card he lays himself drops a hint still thinking.
+TEST_F(StrongGameTest, TheHintThinksOnTheRunnerAndAClickDropsIt) {
+    rig.Setting.Level = plStrong;
+    bool humanToLay = false;
+    for (int hand = 0; hand < 20 && !humanToLay; ++hand) {
+        rig.Bill.Bills.clear();
+        rig.Game.New();
+        for (int step = 0; step < 200 && rig.Bill.Bills.empty(); ++step) {
+            rig.Run();
+            if (rig.HumanToLay()) {
+                humanToLay = true;
+                break;
+            }
+            if (runner.Pending()) {
+                runner.Finish();
+            } else if (!rig.Auto.Step()) {
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(humanToLay);
+    rig.Auto.SetActive(false);
+    const std::vector<TCardNo> legal = rig.Legal();
+
+    rig.Game.Hint();
+    ASSERT_TRUE(runner.Pending());
+    EXPECT_TRUE(rig.Host.Hints.empty());
+    EXPECT_FALSE(Says(HumanCompass));
+    const TCardNo hinted = runner.Finish();
+    ASSERT_EQ(rig.Host.Hints.size(), 1u);
+    EXPECT_EQ(rig.Host.Hints[0], CardToStr(hinted));
+    EXPECT_NE(std::find(legal.begin(), legal.end(), hinted), legal.end());
+    EXPECT_TRUE(rig.HumanToLay());  // a hint lays nothing
+
+    rig.Game.Hint();
+    ASSERT_TRUE(runner.Pending());
+    rig.Click(legal.back());
+    EXPECT_EQ(runner.Cancelled, 1);
+    EXPECT_FALSE(rig.Game.Thinking());
+    EXPECT_EQ(rig.Host.Hints.size(), 1u);
 }
 
 TEST_F(StrongGameTest, TheStandardLevelNeverUsesTheRunner) {
