@@ -14,6 +14,7 @@ export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 build-tsan/bin/sim_tests --gtest_filter='SimulatorParallelTest.*'
 build-tsan/bin/zolvar-sim --hands 2000 --seed 1 --chain 200 --jobs 2 --out build-tsan/tsan.jsonl
 build-tsan/bin/zolvar-sim --match strong --hands 12 --seed 1 --jobs 2
-QT_QPA_PLATFORM=offscreen build-tsan/bin/desktop_tests \
+TSAN_OPTIONS="$TSAN_OPTIONS suppressions=$PWD/scripts/tsan-qt.supp" \
+    QT_QPA_PLATFORM=offscreen build-tsan/bin/desktop_tests \
     --gtest_filter='DesktopGameTest.StrongOpponents*:DesktopGameTest.KonecWhileAComputerThinks*'
 echo "tsan: no data races found"
