@@ -17,6 +17,23 @@ constexpr TCardMask CardBit(TCardNo card) {
     return TCardMask{1} << (card - 1);
 }
 
+// The marriages the bill counts for a hand held as the play began: 40 for the
+// trump suit's, 20 for each other (trump 0: none is the trump's).
+inline TBillSeat MarriagesIn(TCardMask hand, int trump) {
+    TBillSeat seat;
+    for (int suit = 1; suit <= SuitCount; ++suit) {
+        const TCardMask pair = CardBit(MakeCard(suit, rkOber)) | CardBit(MakeCard(suit, rkKing));
+        if ((hand & pair) != pair) continue;
+        if (suit == trump) {
+            seat.HasTrumpMarriage = true;
+            seat.Marriages += 40;
+        } else {
+            seat.Marriages += 20;
+        }
+    }
+    return seat;
+}
+
 // What stays fixed while a hand is played: the game with its
 // counter-announcements and doublings, and what the bill reads besides the
 // tricks.

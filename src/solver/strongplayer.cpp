@@ -27,22 +27,6 @@ TCardMask LaidBy(const TTricks& tricks, int seat) {
     return laid;
 }
 
-// The marriages the bill would count for a hand held when the play began.
-TBillSeat MarriagesIn(TCardMask hand, int trump) {
-    TBillSeat seat;
-    for (int suit = 1; suit <= SuitCount; ++suit) {
-        const TCardMask pair = CardBit(MakeCard(suit, rkOber)) | CardBit(MakeCard(suit, rkKing));
-        if ((hand & pair) != pair) continue;
-        if (suit == trump) {
-            seat.HasTrumpMarriage = true;
-            seat.Marriages += 40;
-        } else {
-            seat.Marriages += 20;
-        }
-    }
-    return seat;
-}
-
 std::uint64_t Mix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ULL;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;

@@ -119,15 +119,8 @@ TEST(StrongPlayerTest, KnowingEveryCardItLaysTheBestOne) {
         position.Turn = seat;
         for (int s = 1; s <= SeatCount; ++s) {
             // As the strong player counts them for the hands it cannot see.
-            TBillSeat& marriages = position.Game.Seats[s];
-            const TCardMask start = h.Hands[s] | h.LaidFrom(0, s);
-            for (int suit = 1; suit <= SuitCount && h.Mode.IsTrumpGame(); ++suit) {
-                const TCardMask pair =
-                    CardBit(MakeCard(suit, rkOber)) | CardBit(MakeCard(suit, rkKing));
-                if ((start & pair) != pair) continue;
-                marriages.Marriages += suit == h.Trump ? 40 : 20;
-                marriages.HasTrumpMarriage |= suit == h.Trump;
-            }
+            position.Game.Seats[s] =
+                MarriagesIn(h.Hands[s] | h.LaidFrom(0, s), h.Mode.IsTrumpGame() ? h.Trump : 0);
         }
         TMoveValues values;
         solver.SolveMoves(position, values);

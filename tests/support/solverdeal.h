@@ -38,22 +38,6 @@ inline TCardNo CardOfBit(TCardMask bit) {
     return std::countr_zero(bit) + 1;
 }
 
-// The seat's marriages as the bill reads them.
-inline TBillSeat MarriagesOf(TCardMask hand, int trump) {
-    TBillSeat seat;
-    for (int suit = 1; suit <= SuitCount; ++suit) {
-        const TCardMask pair = CardBit(MakeCard(suit, rkOber)) | CardBit(MakeCard(suit, rkKing));
-        if ((hand & pair) != pair) continue;
-        if (suit == trump) {
-            seat.HasTrumpMarriage = true;
-            seat.Marriages += 40;
-        } else {
-            seat.Marriages += 20;
-        }
-    }
-    return seat;
-}
-
 // Ten cards to each seat, two to the talon, a random declarer who leads;
 // an announced seven (or seven against) is in its announcer's hand, and the
 // marriages are those of the hands.
@@ -91,7 +75,7 @@ inline TSolverPosition RandomDeal(std::mt19937_64& rng, const TSolverMode& m) {
         }
     }
     if (g.Mode.IsTrumpGame()) {
-        for (int s = 1; s <= SeatCount; ++s) g.Seats[s] = MarriagesOf(p.Hands[s], g.Trump);
+        for (int s = 1; s <= SeatCount; ++s) g.Seats[s] = MarriagesIn(p.Hands[s], g.Trump);
     }
     p.Turn = g.Declarer;
     return p;
