@@ -11,6 +11,8 @@ packages=(
     locales
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-dejavu-core kdegames-card-data-kf5 xvfb xdotool desktop-file-utils
+    # cpack -G DEB with its dependencies (dpkg-shlibdeps, file) and the checks of the package
+    dpkg-dev file appstream man-db groff-base
     "$@"
 )
 

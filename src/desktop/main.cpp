@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
     // Qt's own buttons and dialogs speak Czech like the rest; without the
     // translation the program's message boxes still do.
     zolvar::InstallQtCzech(app);
-    // The desktop entry zolvar.desktop describes this program.
-    QGuiApplication::setDesktopFileName(QStringLiteral("zolvar"));
+    // The installed desktop entry, named by the program's id, describes it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZOLVAR_APP_ID));
     zolvar::TDesktopParts parts = zolvar::SystemDesktopParts();
     QApplication::setWindowIcon(zolvar::ProgramIcon(parts.Paths));
 

@@ -3,18 +3,18 @@
 # starts the installed program off-screen with a home and XDG folders of its
 # own, once for each of SIGTERM and SIGINT: each must end it normally, with its
 # settings and statistics written into the XDG folders and nothing beside the
-# program. Every wait has a limit, so a program that does not start or does
-# not end fails the test instead of hanging it.
+# program (see runprogram.sh).
 #
-#   installed_run.sh <cmake> <build folder>
+#   installed_run.sh <cmake> <build folder> <application id>
 set -uo pipefail
 
 cmake=$1
 build=$2
-limit_s=60
+app_id=$3
 
 work=$(mktemp -d)
-pid=""
+# shellcheck source=runprogram.sh
+source "$(dirname "$0")/runprogram.sh"
 cleanup() {
     if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null; fi
     [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"
@@ -54,11 +54,13 @@ for size in 48 256; do
         [ "$w $h" = "$size $size" ] || fail "$icon is ${w}x${h}, not ${size}x${size}"
     fi
 done
-entry=$share/applications/zolvar.desktop
+entry=$share/applications/$app_id.desktop
 expect_file "$entry"
 for line in 'Name=Zolvar' 'Exec=zolvar' 'Icon=zolvar' 'Categories=Game;CardGame;'; do
     grep -qxF "$line" "$entry" || fail "$entry lacks the line $line"
 done
+expect_file "$share/metainfo/$app_id.metainfo.xml"
+expect_file "$share/man/man6/zolvar.6.gz"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"
 fi
@@ -69,71 +71,8 @@ if [ -n "$(find "$prefix" -name '*_tests' -o -name 'zolvar-*' -type f -path '*/b
     fail "more than the program was installed into bin/"
 fi
 
-# Runs the installed program until `signal` ends it.
-run_until() {
-    local signal=$1
-    local run=$work/run-$signal
-    mkdir -p "$run/home" "$run/config" "$run/data" "$run/cwd"
-    mkdir -m 700 "$run/runtime"
-    (
-        cd "$run/cwd" &&
-            exec env HOME="$run/home" XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data" \
-                XDG_RUNTIME_DIR="$run/runtime" QT_QPA_PLATFORM=offscreen ZOLVAR_FIRST_PAINT=1 \
-                "$prefix/bin/zolvar"
-    ) 2>"$run/stderr" &
-    pid=$!
-
-    # Up: the table has been painted, so the event loop runs.
-    local tries=$((limit_s * 10))
-    while ! grep -q '^first paint' "$run/stderr" && kill -0 "$pid" 2>/dev/null &&
-        [ $tries -gt 0 ]; do
-        sleep 0.1
-        tries=$((tries - 1))
-    done
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid"
-        fail "SIG$signal: the program ended by itself with status $?"
-        cat "$run/stderr" >&2
-        pid=""
-        return
-    fi
-    if ! grep -q '^first paint' "$run/stderr"; then
-        fail "SIG$signal: the table was not painted within $limit_s s"
-        return
-    fi
-
-    kill -"$signal" "$pid"
-    tries=$((limit_s * 10))
-    while kill -0 "$pid" 2>/dev/null && [ $tries -gt 0 ]; do
-        sleep 0.1
-        tries=$((tries - 1))
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "SIG$signal: the program did not end within $limit_s s"
-        return
-    fi
-    wait "$pid"
-    local status=$?
-    pid=""
-    [ "$status" -eq 0 ] || fail "SIG$signal: exit status $status"
-
-    expect_file "$run/config/zolvar/zolvar.ini"
-    grep -q '^\[Players\]' "$run/config/zolvar/zolvar.ini" 2>/dev/null ||
-        fail "SIG$signal: zolvar.ini holds no players"
-    for file in attack.ini defence.ini finance.ini; do
-        expect_file "$run/data/zolvar/stats/$file"
-    done
-    expect_file "$run/data/zolvar/money.log"
-    local strays
-    strays=$(find "$run/home" "$run/cwd" -mindepth 1)
-    [ -z "$strays" ] || fail "SIG$signal: files written outside the XDG folders: $strays"
-    if [ -e "$prefix/bin/zolvar.ini" ] || [ -e "$prefix/bin/stats" ]; then
-        fail "SIG$signal: files written beside the installed program"
-    fi
-}
-
-run_until TERM
-run_until INT
+run_until "$prefix/bin/zolvar" TERM
+run_until "$prefix/bin/zolvar" INT
 
 if [ $failures -gt 0 ]; then
     echo "$failures failure(s)" >&2
