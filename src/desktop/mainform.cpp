@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "common/error.h"
@@ -32,6 +35,7 @@
 #include "desktop/steptimer.h"
 #include "desktop/tablewidget.h"
 #include "desktop/version.h"
+#include "desktop/windowplace.h"
 #include "money/moneylog.h"
 #include "settings/settingsfile.h"
 
@@ -43,6 +47,7 @@ constexpr int ButtonX = 350;
 constexpr int ButtonY = 350;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 26;
+constexpr int ButtonFontPixels = 13;
 constexpr int PauseMs = 300;
 
 QString Text(const std::string& text) {
@@ -72,7 +77,7 @@ QPoint CentredPosition(QSize screen) {
 TMainForm::TMainForm(TDesktopParts parts)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
+                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       parts_(std::move(parts)),
       context_(parts_.Paths, parts_.Separator),
       history_(context_.Setting.Names),
@@ -80,19 +85,17 @@ TMainForm::TMainForm(TDesktopParts parts)
     setWindowTitle(Text(VersionCaption(ProgramVersion())));
 
     client_ = new QWidget(this);
-    client_->setFixedSize(TableWidth, TableHeight);
+    client_->setMinimumSize(TableWidth / 2, TableHeight / 2);
+    auto* tableLayout = new QVBoxLayout(client_);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
     setCentralWidget(client_);
     menu_ = std::make_unique<TMainMenu>(*menuBar());
-    // The window takes the size of the menu and the table, and keeps it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The table at its own size under the menu, until the settings say more.
+    resize(DefaultSize());
 
     button_ = new QPushButton(client_);
     button_->setObjectName(QStringLiteral("Button"));
-    button_->setGeometry(ButtonX, ButtonY, ButtonWidth, ButtonHeight);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    button_->setFont(font);
+    PlaceTableButton();
     button_->hide();
     connect(button_, &QPushButton::clicked, this, [this] {
         Guarded(this, [this] {
@@ -146,15 +149,13 @@ void TMainForm::StartSteps() {
     statsLoaded_ = true;
     LoadStatsReported(this, context_);
     CreateTable();
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->geometry().topLeft() + CentredPosition(screen->geometry().size()));
-    }
+    PlaceWindow();
 
     TDXMachine& machine = table_->DXMachine;
     machine.SetBackColor(static_cast<TColor>(context_.Setting.Appearance.Color));
     machine.AttachLoader(
-        std::make_unique<TQtPictureLoader>([this] { return tableWidget_->devicePixelRatioF(); }));
+        std::make_unique<TQtPictureLoader>([this] { return tableWidget_->EffectiveScale(); }));
+    doubleSize_ = UsesDoubleSize(tableWidget_->EffectiveScale());
     if (!LoadTablePictures(machine, context_.Paths, context_.Setting.Appearance)) {
         throw EZolvarError(machine.LastError());
     }
@@ -171,9 +172,10 @@ void TMainForm::CreateTable() {
     table_ = std::make_unique<TTable>(context_.Setting, context_.Random, context_.Separator);
     tableWidget_ = new TTableWidget(table_->DXMachine, client_);
     tableWidget_->setObjectName(QStringLiteral("DXDraw"));
-    tableWidget_->move(0, 0);
+    client_->layout()->addWidget(tableWidget_);
     tableWidget_->show();
     button_->raise();
+    connect(tableWidget_, &TTableWidget::Rescaled, this, &TMainForm::TableRescaled);
     settingForm_->AttachTable(table_.get());
     frames_ = std::make_unique<TFrameDriver>(table_->DXMachine, *tableWidget_, *parts_.Activity);
 }
@@ -201,7 +203,78 @@ void TMainForm::Shutdown() {
     gameTimer_->SetEnabled(false);
     // Statistics never loaded are not written over.
     if (statsLoaded_) SaveStatsReported(this, context_);
+    KeepWindowPlace();
     Guarded(this, [this] { context_.SaveSettings(); });
+}
+
+QSize TMainForm::DefaultSize() const {
+    return {TableWidth, TableHeight + menuBar()->sizeHint().height()};
+}
+
+void TMainForm::PlaceWindow() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->geometry());
+    const TWindowPlace& place = context_.Setting.Window;
+    if (const auto geometry = RestorableGeometry(place, DefaultSize() / 2, screens)) {
+        setGeometry(*geometry);
+        if (place.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        resize(DefaultSize());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            move(screen->geometry().topLeft() + CentredPosition(screen->geometry().size()));
+        }
+        defaultPos_ = pos();
+    }
+    // The table takes its size now, so that the pictures fit it from the
+    // start; the layout gives it the same once the window shows.
+    QSize inside = size();
+    if (isMaximized()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            inside = screen->availableGeometry().size();
+        }
+    }
+    tableWidget_->resize(inside - QSize(0, menuBar()->sizeHint().height()));
+}
+
+void TMainForm::KeepWindowPlace() {
+    // A window never shown has no place of the user's.
+    if (!isVisible()) return;
+    const bool normal =
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    const bool atDefault =
+        normal && size() == DefaultSize() && defaultPos_ && pos() == *defaultPos_;
+    // Like the settings' new keys: nothing is written for the default window
+    // until a place was kept.
+    if (atDefault && context_.Setting.Window == TWindowPlace{}) return;
+    context_.Setting.Window = PlaceOf(*this);
+}
+
+void TMainForm::TableRescaled() {
+    PlaceTableButton();
+    if (!initialized_) return;
+    const bool doubleSize = UsesDoubleSize(tableWidget_->EffectiveScale());
+    if (doubleSize == doubleSize_) return;
+    doubleSize_ = doubleSize;
+    // A failed load keeps the pictures the table shows.
+    LoadTablePictures(table_->DXMachine, context_.Paths, context_.Setting.Appearance);
+}
+
+void TMainForm::PlaceTableButton() {
+    const TTableView view = tableWidget_ ? tableWidget_->View() : FitTable(client_->size());
+    // Its edges on the table's pixels, rounded.
+    const QPoint topLeft = view.FromTable(QPointF(ButtonX, ButtonY)).toPoint();
+    const QPoint end =
+        view.FromTable(QPointF(ButtonX + ButtonWidth, ButtonY + ButtonHeight)).toPoint();
+    button_->setGeometry(QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(ButtonFontPixels * view.Scale))));
+    font.setBold(true);
+    button_->setFont(font);
+}
+
+void TMainForm::SetFullScreen(bool on) {
+    setWindowState(on ? windowState() | Qt::WindowFullScreen
+                      : windowState() & ~Qt::WindowFullScreen);
 }
 
 void TMainForm::CloseFromOutside() {
@@ -246,6 +319,7 @@ void TMainForm::ConnectMenu() {
         waves_.SetEnabled(checked);
         context_.Setting.SoundEnabled = checked;
     });
+    command(m.MniSettingsFullScreen, [this](bool checked) { SetFullScreen(checked); });
     command(m.MniHelpManual, [this](bool) { ManualCommand(); });
     command(m.MniHelpAbout, [this](bool) { aboutForm_->ShowModal(); });
 }
@@ -289,7 +363,7 @@ void TMainForm::EnableNewAndOptions(bool enabled) {
 void TMainForm::ShowTableButton(bool enabled, const std::string& caption) {
     button_->setEnabled(enabled);
     if (!caption.empty()) button_->setText(Text(caption));
-    button_->setGeometry(ButtonX, ButtonY, ButtonWidth, ButtonHeight);
+    PlaceTableButton();
     button_->show();
 }
 
@@ -314,6 +388,10 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // Back from another program: an open question comes to the front again.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) active_.Refocus();
+    // Full screen left another way than by the command.
+    if (event->type() == QEvent::WindowStateChange) {
+        menu_->MniSettingsFullScreen->setChecked(isFullScreen());
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

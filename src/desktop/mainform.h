@@ -67,9 +67,10 @@ inline constexpr const char* NotInitializedMessage =
     "Nelze pokračovat, program není správně inicializován";
 
 // The program's main window: the menu, the card table filling the client area
-// (800 x 562, not resizable) with its button, the two timers, the question
-// dialogs, the bill and the hand history. It implements what the controller
-// asks of the rest of the window.
+// (800 x 562 at first, scaled with the window, which may be maximised and full
+// screen, and whose place the settings keep) with its button, the two timers,
+// the question dialogs, the bill and the hand history. It implements what the
+// controller asks of the rest of the window.
 class TMainForm : public QMainWindow, public TGameHost {
     Q_OBJECT
 
@@ -128,6 +129,16 @@ class TMainForm : public QMainWindow, public TGameHost {
   private:
     void StartSteps();
     void CreateTable();
+    // The inside of the default window: the menu over the table at 800 x 562.
+    QSize DefaultSize() const;
+    // At the place the settings keep, else the default window centred.
+    void PlaceWindow();
+    // Into the settings, unless the default window was never changed.
+    void KeepWindowPlace();
+    // The button follows the table; the sheets follow the scale.
+    void TableRescaled();
+    void PlaceTableButton();
+    void SetFullScreen(bool on);
     void StartSound();
     void ConnectMenu();
     // The message of a failed start; true when it was shown.
@@ -159,6 +170,9 @@ class TMainForm : public QMainWindow, public TGameHost {
     bool initialized_ = false;
     bool statsLoaded_ = false;
     bool shutDown_ = false;
+    bool doubleSize_ = false;  // the sheets at twice the size were asked for
+    // Where the default window was put, when it was.
+    std::optional<QPoint> defaultPos_;
 };
 
 }  // namespace zolvar

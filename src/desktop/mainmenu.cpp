@@ -50,6 +50,8 @@ TMainMenu::TMainMenu(QMenuBar& bar) {
     QMenu& settings = Menu(bar, "MnuSettings", "Nastavení");
     MniSettingsOptions = Item(settings, "MniSettingsOptions", "Možnosti...");
     MniSettingsSound = CheckItem(settings, "MniSettingsSound", "Zvuk");
+    MniSettingsFullScreen = CheckItem(settings, "MniSettingsFullScreen", "Celá obrazovka");
+    MniSettingsFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
 
     QMenu& help = Menu(bar, "MnuHelp", "Nápověda");
     MniHelpManual = Item(help, "MniHelpManual", "Manuál", Qt::Key_F1);

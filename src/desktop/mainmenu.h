@@ -25,6 +25,8 @@ struct TMainMenu {
     // "Nastavení"
     QAction* MniSettingsOptions;  // "Možnosti..."
     QAction* MniSettingsSound;    // "Zvuk", checkable
+    // "Celá obrazovka", F11, checkable: the window full screen and back
+    QAction* MniSettingsFullScreen;
     // "Nápověda"
     QAction* MniHelpManual;  // "Manuál", F1
     QAction* MniHelpAbout;   // "O programu..."

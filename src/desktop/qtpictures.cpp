@@ -67,12 +67,16 @@ std::unique_ptr<TQtPictureSheet> CutSheet(const QImage& image, int width, int he
     return std::make_unique<TQtPictureSheet>(std::move(pictures), width, height);
 }
 
-TQtPictureLoader::TQtPictureLoader(std::function<double()> devicePixelRatio)
-    : devicePixelRatio_(std::move(devicePixelRatio)) {}
+bool UsesDoubleSize(double effectiveScale) {
+    return effectiveScale >= DoubleSizeRatio;
+}
+
+TQtPictureLoader::TQtPictureLoader(std::function<double()> effectiveScale)
+    : effectiveScale_(std::move(effectiveScale)) {}
 
 std::unique_ptr<TPictureSheet> TQtPictureLoader::Load(const std::filesystem::path& file, int width,
                                                       int height, TColor key) {
-    if (devicePixelRatio_ && devicePixelRatio_() >= DoubleSizeRatio) {
+    if (effectiveScale_ && UsesDoubleSize(effectiveScale_())) {
         const std::filesystem::path larger = DoubleSizeFile(file);
         if (Exists(larger)) {
             const QImage image = ReadImage(larger);

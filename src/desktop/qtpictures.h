@@ -44,19 +44,25 @@ QImage KeyedImage(const QImage& image, TColor key);
 std::unique_ptr<TQtPictureSheet> CutSheet(const QImage& image, int width, int height, TColor key,
                                           int scale);
 
-// Reads PNG sheets and the BMP back (any format Qt reads). At a device pixel
-// ratio of 1.5 or more the file at twice the size is taken when it exists and
-// reads; otherwise the file itself.
+// Whether pictures drawn at this many device pixels per table pixel (the
+// table's scale times the screen's pixel ratio) come from the files at twice
+// the size: from 1.5 on.
+bool UsesDoubleSize(double effectiveScale);
+
+// Reads PNG sheets and the BMP back (any format Qt reads). When UsesDoubleSize
+// the file at twice the size is taken if it exists and reads; otherwise the
+// file itself.
 class TQtPictureLoader : public TPictureLoader {
   public:
-    // Asked at every load, so pictures loaded later follow the screen.
-    explicit TQtPictureLoader(std::function<double()> devicePixelRatio);
+    // Asked at every load, so pictures loaded later follow the table's size
+    // and the screen.
+    explicit TQtPictureLoader(std::function<double()> effectiveScale);
 
     std::unique_ptr<TPictureSheet> Load(const std::filesystem::path& file, int width, int height,
                                         TColor key) override;
 
   private:
-    std::function<double()> devicePixelRatio_;
+    std::function<double()> effectiveScale_;
 };
 
 }  // namespace zolvar

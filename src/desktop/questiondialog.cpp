@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "desktop/tablewidget.h"
+
 namespace zolvar {
 
 namespace {
@@ -100,7 +102,7 @@ void TQuestionDialog::LayOut(int width) {
 }
 
 void TQuestionDialog::Place() {
-    move(main_.pos() + offset_);
+    move(PlaceOverTable(main_, main_.pos() + offset_, size()));
 }
 
 int TQuestionDialog::Run() {

@@ -19,8 +19,9 @@ QFont QuestionButtonFont();
 // table. A button stores its tag and closes the dialog; Escape does nothing,
 // and closed any other way (the program ending) the dialog answers the preset
 // tag. It sits at a fixed offset from the main
-// window's top-left corner, taken again whenever it is activated, and its
-// first button then has the focus.
+// window's top-left corner, over the same spot of a scaled table (see
+// PlaceOverTable), taken again whenever it is activated, and its first button
+// then has the focus.
 class TQuestionDialog : public QDialog {
     Q_OBJECT
 

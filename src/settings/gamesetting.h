@@ -82,6 +82,20 @@ enum TPlayerLevel : std::int32_t {
     plRandom = 2,  // a random legal card: only the simulator's matches play it
 };
 
+// Where the main window was when the program last ended: the inside of the
+// window (menu and table) in screen pixels in its normal state, and whether it
+// was maximised. A width of 0, as in a file without them, keeps no place: the
+// window opens at its default size and place.
+struct TWindowPlace {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    bool Maximized = false;
+
+    bool operator==(const TWindowPlace&) const = default;
+};
+
 struct TGameSetting {
     std::int32_t GameID = 0;  // the last hand written to the money log
     bool SoundEnabled = true;
@@ -97,6 +111,7 @@ struct TGameSetting {
     std::int32_t PriceOfQuiet7 = 1;
     TGameShuffling Shuffling = ShufflingPresets[1];
     std::int32_t Level = plStandard;  // TPlayerLevel of the computer players
+    TWindowPlace Window;              // the desktop's main window
 
     bool operator==(const TGameSetting&) const = default;
 };

@@ -60,6 +60,16 @@ void ForEachNewKey(TSetting& s, F&& f) {
     f("Players", "Level", s.Level, TGameSetting{}.Level);
 }
 
+// The main window's place, kept or left out as a whole.
+template <class TSetting, class F>
+void ForEachWindowKey(TSetting& s, F&& f) {
+    f("MainWindow", "Left", s.Window.Left);
+    f("MainWindow", "Top", s.Window.Top);
+    f("MainWindow", "Width", s.Window.Width);
+    f("MainWindow", "Height", s.Window.Height);
+    f("MainWindow", "Maximized", s.Window.Maximized);
+}
+
 std::string ValueText(std::int32_t v, char) {
     return std::to_string(v);
 }
@@ -109,6 +119,19 @@ void ReadSettings(const TIniFile& ini, TGameSetting& setting, const std::string&
     ForEachNewKey(setting, [&](const char* section, const char* key, auto& field, const auto&) {
         read(section, key, field);
     });
+    // The window's place is no game setting: a value that does not read drops
+    // the place without a word, and the window opens at its default.
+    bool badPlace = false;
+    ForEachWindowKey(setting, [&](const char* section, const char* key, auto& field) {
+        const auto text = ini.Read(section, key);
+        if (!text) return;
+        try {
+            Convert(*text, field, separator);
+        } catch (const EZolvarError&) {
+            badPlace = true;
+        }
+    });
+    if (badPlace) setting.Window = TWindowPlace{};
     if (problems.empty()) return;
     std::string message = "Soubor nastavení '" + fileName + "' obsahuje chybné hodnoty:";
     for (const auto& p : problems) message += "\n" + p;
@@ -124,6 +147,15 @@ void WriteSettings(TIniFile& ini, const TGameSetting& setting, char separator) {
                       if (field == preset && !ini.Read(section, key)) return;
                       ini.Write(section, key, ValueText(field, separator));
                   });
+    // Like the new keys: a file gets the section once there is a place to keep.
+    bool hadPlace = false;
+    ForEachWindowKey(setting, [&](const char* section, const char* key, const auto&) {
+        hadPlace = hadPlace || ini.Read(section, key).has_value();
+    });
+    if (setting.Window == TWindowPlace{} && !hadPlace) return;
+    ForEachWindowKey(setting, [&](const char* section, const char* key, const auto& field) {
+        ini.Write(section, key, ValueText(field, separator));
+    });
 }
 
 void LoadSettings(TGameSetting& setting, const std::filesystem::path& file, char separator) {

@@ -11,7 +11,8 @@
 namespace zolvar {
 
 // zolvar.ini: sections "Zolvar", "Sound", "Players", "Money", "Shuffling",
-// "Delays", "Appearance", written and read in this order. Doubles use the
+// "Delays", "Appearance", written and read in this order, then "MainWindow" (the
+// main window's place) once there is one to keep. Doubles use the
 // program's decimal separator and read under either one.
 
 // paths.ConfigDir / "zolvar.ini".

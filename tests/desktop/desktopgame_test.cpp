@@ -121,6 +121,66 @@ TEST_F(DesktopGameTest, TheTableAfterTheDealShowsTheSpritesOfTheModel) {
     EXPECT_EQ(seen, 7);
 }
 
+// Every card that shows on the table after the deal, the human's faces and
+// the computers' and the pack's backs, is found by a press on it in a window
+// of any size.
+TEST_F(DesktopGameTest, APressFindsEachCardOnTheTableAtAnyWindowSize) {
+    Start(SeedForHatter(HumanCompass));
+    form->Menu().MniGameNew->trigger();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); }, WaitMs));
+    const TFrame& frame = Machine().LastFrame();
+    // The card drawn on top at a table point.
+    const auto topCard = [&frame](int x, int y) {
+        for (auto it = frame.Sprites.rbegin(); it != frame.Sprites.rend(); ++it) {
+            if (it->Kind != skCard || it->Picture.Kind == pkNone) continue;
+            if (std::abs(x - it->X) * 2 < CardWidth && std::abs(y - it->Y) * 2 < CardHeight) {
+                return it->Number;
+            }
+        }
+        return 0;
+    };
+    std::vector<std::pair<TCardNo, QPoint>> shown;
+    for (const TSpriteView& s : frame.Sprites) {
+        if (s.Kind != skCard || s.Picture.Kind == pkNone) continue;
+        for (int dx = -CardWidth / 2 + 2; dx < CardWidth / 2; dx += 3) {
+            const QPoint at(static_cast<int>(s.X) + dx, static_cast<int>(s.Y) + CardHeight / 3);
+            // Two pixels clear of any other card, as a press at a small scale
+            // may land a pixel beside.
+            bool clear = QRect(2, 2, TableWidth - 4, TableHeight - 4).contains(at);
+            for (const QPoint d :
+                 {QPoint(0, 0), QPoint(-2, 0), QPoint(2, 0), QPoint(0, -2), QPoint(0, 2)}) {
+                clear = clear && topCard(at.x() + d.x(), at.y() + d.y()) == s.Number;
+            }
+            if (clear) {
+                shown.emplace_back(s.Number, at);
+                break;
+            }
+        }
+    }
+    ASSERT_GE(shown.size(), 10u);
+
+    std::vector<TCardNo> pressed;
+    Machine().OnCardClick = [&pressed](TCardNo card) { pressed.push_back(card); };
+    const int menu = form->size().height() - form->TableWidget()->height();
+    for (const QSize table : {QSize(800, 562), QSize(1600, 1124), QSize(1000, 700), QSize(700, 600),
+                              QSize(1250, 843)}) {
+        SCOPED_TRACE(std::to_string(table.width()) + "x" + std::to_string(table.height()));
+        form->resize(table + QSize(0, menu));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->TableWidget()->size(), table);
+        const TTableView& view = form->TableWidget()->View();
+        pressed.clear();
+        std::vector<TCardNo> want;
+        for (const auto& [card, at] : shown) {
+            want.push_back(card);
+            QTest::mousePress(form->TableWidget(), Qt::LeftButton, {},
+                              view.FromTable(QPointF(at) + QPointF(0.5, 0.5)).toPoint());
+        }
+        EXPECT_EQ(pressed, want);
+    }
+}
+
 TEST_F(DesktopGameTest, AHandPlayedByClicksEndsInTheBillAndItsHistory) {
     // A computer holds the hat; the human doubles its game and lays the card
     // the hint names.

@@ -98,9 +98,11 @@ TEST_F(MainFormTest, CaptionSizeAndMenu) {
     QCoreApplication::processEvents();
     EXPECT_EQ(form->centralWidget()->size(), QSize(800, 562));
     EXPECT_EQ(form->TableWidget()->geometry(), QRect(0, 0, 800, 562));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->size(), QSize(800, 562 + form->menuBar()->height()));
-    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    // It may be made smaller, larger and maximised.
+    EXPECT_LT(form->minimumSizeHint().width(), 800);
+    EXPECT_GT(form->maximumSize().width(), 1600);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
 
     // Caption, shortcut, enabled, checkable; "|" ends a menu.
@@ -123,7 +125,10 @@ TEST_F(MainFormTest, CaptionSizeAndMenu) {
          {{"Útok...", "", true, false},
           {"Obrana...", "", true, false},
           {"Pohyb peněz...", "", true, false}}},
-        {"Nastavení", {{"Možnosti...", "", true, false}, {"Zvuk", "", true, true}}},
+        {"Nastavení",
+         {{"Možnosti...", "", true, false},
+          {"Zvuk", "", true, true},
+          {"Celá obrazovka", "F11", true, true}}},
         {"Nápověda", {{"Manuál", "F1", true, false}, {"O programu...", "", true, false}}},
     };
     const QList<QAction*> bar = form->menuBar()->actions();

@@ -200,9 +200,13 @@ TEST_F(TableWidgetTest, APressNamesTheCardUnderIt) {
     EXPECT_EQ(clicks, (std::vector<TCardNo>{4, 3}));
 }
 
-TEST_F(TableWidgetTest, TheTableIsFixedInSize) {
+TEST_F(TableWidgetTest, TheTableStartsAtItsOwnSizeAndMayGrow) {
     EXPECT_EQ(widget.size(), QSize(TableWidth, TableHeight));
-    EXPECT_EQ(widget.minimumSize(), widget.maximumSize());
+    EXPECT_EQ(widget.sizeHint(), QSize(TableWidth, TableHeight));
+    EXPECT_EQ(widget.View().Scale, 1);
+    EXPECT_EQ(widget.View().Area, QRect(0, 0, TableWidth, TableHeight));
+    widget.resize(1600, 1124);
+    EXPECT_EQ(widget.View().Scale, 2);
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ TEST_F(SettingsFileTest, EveryFieldSurvivesARoundTrip) {
     s.PriceOfQuiet7 = 2;
     s.Shuffling = ShufflingPresets[2];
     s.Level = plStrong;
+    s.Window = {120, -40, 1600, 1149, true};
     for (const char each : {'.', ','}) {
         separator = each;
         SaveSettings(s, Ini(), separator);
@@ -130,6 +131,40 @@ TEST_F(SettingsFileTest, TheLevelIsWrittenOnceChosenAndReadAsStandardWhenMissing
     }
     test::WriteFile(Ini(), "[Players]\r\nLevel=silny\r\n");
     EXPECT_THROW(Loaded(), ESettingsValues);
+}
+
+// The main window's place: a section of its own at the end once there is a
+// place to keep; a value that does not read drops the place without a word.
+TEST_F(SettingsFileTest, TheWindowsPlaceIsASectionOfItsOwnOnceKept) {
+    TGameSetting s;
+    s.Window = {-1200, 30, 1024, 700, true};
+    SaveSettings(s, Ini(), separator);
+    EXPECT_EQ(test::ReadFile(Ini()),
+              freshFile +
+                  "\r\n[MainWindow]\r\nLeft=-1200\r\nTop=30\r\nWidth=1024\r\n"
+                  "Height=700\r\nMaximized=1\r\n");
+    EXPECT_EQ(Loaded(), s);
+
+    s.Window = TWindowPlace{};  // kept no more: the keys stay, with no place
+    SaveSettings(s, Ini(), separator);
+    EXPECT_NE(test::ReadFile(Ini()).find("[MainWindow]\r\nLeft=0\r\nTop=0\r\nWidth=0\r\n"),
+              std::string::npos);
+    EXPECT_EQ(Loaded(), TGameSetting{});
+
+    const char* const keys[] = {"Left", "Top", "Width", "Height", "Maximized"};
+    for (const char* bad : {"vlevo", "", "1e3", "99999999999"}) {
+        for (const char* key : keys) {
+            std::string file = "[Players]\r\nName1=Jirka\r\n[MainWindow]\r\n";
+            for (const char* each : keys) {
+                file += std::string(each) + "=" + (each == key ? bad : "700") + "\r\n";
+            }
+            test::WriteFile(Ini(), file);
+            TGameSetting loaded;
+            EXPECT_NO_THROW(loaded = Loaded()) << file;
+            EXPECT_EQ(loaded.Window, TWindowPlace{}) << file;
+            EXPECT_EQ(loaded.Names[1], "Jirka") << file;
+        }
+    }
 }
 
 TEST_F(SettingsFileTest, HandWrittenLayoutSurvivesASave) {
