@@ -112,7 +112,7 @@ TEST_F(MainWindowScaleTest, TheWindowsPlaceIsKeptInTheSettingsOnceItWasChanged) 
         Show(*form);
         EXPECT_TRUE(form->isMaximized());
         EXPECT_EQ(form->normalGeometry(), place);
-        // Back to the default window: the keys stay, with its place.
+        // Back to the normal window: its place stays, no more maximised.
         form->showNormal();
         QCoreApplication::processEvents();
         form->close();
