@@ -94,6 +94,8 @@ TMainForm::TMainForm(TDesktopParts parts)
     font.setBold(true);
     button_->setFont(font);
     button_->hide();
+    // Reached by Tab, it answers to Enter as well as to Space.
+    button_->setAutoDefault(true);
     connect(button_, &QPushButton::clicked, this, [this] {
         Guarded(this, [this] {
             if (game_) game_->HumanButtonClick();
@@ -173,6 +175,8 @@ void TMainForm::CreateTable() {
     tableWidget_->setObjectName(QStringLiteral("DXDraw"));
     tableWidget_->move(0, 0);
     tableWidget_->show();
+    // The table's keys reach it from the start.
+    tableWidget_->setFocus();
     button_->raise();
     settingForm_->AttachTable(table_.get());
     frames_ = std::make_unique<TFrameDriver>(table_->DXMachine, *tableWidget_, *parts_.Activity);

@@ -6,6 +6,7 @@
 
 #include "desktop/guard.h"
 #include "desktop/qtpictures.h"
+#include "desktop/tablekeyboard.h"
 
 namespace zolvar {
 
@@ -42,6 +43,8 @@ TTableWidget::TTableWidget(TDXMachine& machine, QWidget* parent)
     // Every pixel is painted by each frame.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // Tab leads from the table to its button and back.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TTableWidget::PaintFrame(QPainter& painter) const {
@@ -57,6 +60,7 @@ void TTableWidget::PaintFrame(QPainter& painter) const {
                           Pixel(sprite.Y - sheet->Height() / 2.0), sheet->Width(), sheet->Height());
         if (!place.intersects(table)) continue;
         painter.drawImage(place.topLeft(), *picture);
+        if (sprite.Kind == skCard && sprite.Number == frame.Marked) PaintCardMarker(painter, place);
     }
 
     for (const TDXLabel& label : frame.Labels) {
@@ -82,6 +86,15 @@ void TTableWidget::mousePressEvent(QMouseEvent* event) {
         machine_.MouseDown(static_cast<int>(std::floor(point.x())),
                            static_cast<int>(std::floor(point.y())));
     });
+}
+
+void TTableWidget::keyPressEvent(QKeyEvent* event) {
+    const std::optional<TTableKey> key = TableKeyOf(*event);
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Guarded(this, [&] { machine_.KeyDown(*key); });
 }
 
 }  // namespace zolvar

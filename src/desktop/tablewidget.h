@@ -15,8 +15,9 @@ namespace zolvar {
 QFont LabelFont(const TDXLabel& label);
 
 // The card table: paints the drawing machine's last frame (the table colour,
-// the sprites in drawing order with their colour keys transparent, the labels
-// over everything) and hands mouse presses to the machine.
+// the sprites in drawing order with their colour keys transparent, the
+// keyboard's highlight over its card, the labels over everything) and hands
+// mouse presses and the table's keys to the machine.
 class TTableWidget : public QWidget {
     Q_OBJECT
 
@@ -31,6 +32,7 @@ class TTableWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     TDXMachine& machine_;
