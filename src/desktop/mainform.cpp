@@ -97,6 +97,8 @@ TMainForm::TMainForm(TDesktopParts parts)
     button_->setObjectName(QStringLiteral("Button"));
     PlaceTableButton();
     button_->hide();
+    // Reached by Tab, it answers to Enter as well as to Space.
+    button_->setAutoDefault(true);
     connect(button_, &QPushButton::clicked, this, [this] {
         Guarded(this, [this] {
             if (game_) game_->HumanButtonClick();
@@ -174,6 +176,8 @@ void TMainForm::CreateTable() {
     tableWidget_->setObjectName(QStringLiteral("DXDraw"));
     client_->layout()->addWidget(tableWidget_);
     tableWidget_->show();
+    // The table's keys reach it from the start.
+    tableWidget_->setFocus();
     button_->raise();
     connect(tableWidget_, &TTableWidget::Rescaled, this, &TMainForm::TableRescaled);
     settingForm_->AttachTable(table_.get());

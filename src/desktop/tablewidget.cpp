@@ -6,6 +6,7 @@
 
 #include "desktop/guard.h"
 #include "desktop/qtpictures.h"
+#include "desktop/tablekeyboard.h"
 
 namespace zolvar {
 
@@ -45,6 +46,8 @@ TTableWidget::TTableWidget(TDXMachine& machine, QWidget* parent)
     // Every pixel is painted by each frame.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // Tab leads from the table to its button and back.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TTableWidget::PaintFrame(QPainter& painter) const {
@@ -76,6 +79,14 @@ void TTableWidget::PaintFrame(QPainter& painter) const {
             painter.drawImage(device, image);
         } else {
             painter.drawImage(QPointF(device) / ratio, image);
+        }
+        if (sprite.Kind == skCard && sprite.Number == frame.Marked) {
+            // Drawn in the table's pixels, so that its bands scale with the card.
+            painter.save();
+            painter.translate(QPointF(device) / ratio);
+            painter.scale(view.Scale, view.Scale);
+            PaintCardMarker(painter, QRect(0, 0, sheet->Width(), sheet->Height()));
+            painter.restore();
         }
     }
 
@@ -132,6 +143,15 @@ QPoint PlaceOverTable(const QWidget& mainWindow, QPoint place, QSize size) {
     const QPointF spot = QPointF(place) + half - origin;
     const QPointF moved = table->mapToGlobal(view.FromTable(spot)) - half;
     return moved.toPoint();
+}
+
+void TTableWidget::keyPressEvent(QKeyEvent* event) {
+    const std::optional<TTableKey> key = TableKeyOf(*event);
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Guarded(this, [&] { machine_.KeyDown(*key); });
 }
 
 }  // namespace zolvar

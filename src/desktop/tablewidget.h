@@ -18,8 +18,9 @@ namespace zolvar {
 QFont LabelFont(const TDXLabel& label, double scale = 1);
 
 // The card table: paints the drawing machine's last frame (the table colour,
-// the sprites in drawing order with their colour keys transparent, the labels
-// over everything) and hands mouse presses to the machine. The table keeps its
+// the sprites in drawing order with their colour keys transparent, the
+// keyboard's highlight over its card, the labels over everything) and hands
+// mouse presses and the table's keys to the machine. The table keeps its
 // 800 x 562 layout, scaled to fill the widget (see TTableView), the margins in
 // the table's colour; at 800 x 562 it is painted pixel for pixel.
 class TTableWidget : public QWidget {
@@ -51,6 +52,7 @@ class TTableWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     TDXMachine& machine_;

@@ -101,6 +101,7 @@ TGame::TGame(TTable& table, TQuestions& questions, TStepTimer& timer, TBillPrese
     }
     table_.TrumpBox.OnMoveDone = [this](TCardBox&) { TrumpAnimated(); };
     table_.TalonBox.OnMoveDone = [](TCardBox&) {};
+    table_.DXMachine.OnKey = [this](TTableKey key) { TableKey(key); };
 }
 
 TGame::~TGame() {
@@ -115,6 +116,7 @@ TGame::~TGame() {
         box->OnMoveDone = nullptr;
     }
     table_.DXMachine.OnAnimationEnd = nullptr;
+    table_.DXMachine.OnKey = nullptr;
 }
 
 // --- helpers ---------------------------------------------------------------
@@ -176,10 +178,12 @@ void TGame::SetTimer(TTimerKind kind, bool immediate) {
 
 void TGame::EnableHumanClick() {
     table_.HumanHandBox.OnHandCardClick = [this](TCardNo card) { HumanCardClick(card); };
+    OfferChoices();
 }
 
 void TGame::DisableHumanClick() {
     table_.HumanHandBox.OnHandCardClick = nullptr;
+    OfferChoices();
 }
 
 bool TGame::HumanClickEnabled() const {
@@ -187,10 +191,13 @@ bool TGame::HumanClickEnabled() const {
 }
 
 void TGame::ShowButton(bool enabled, const std::string& caption) {
+    buttonShown_ = true;
+    buttonEnabled_ = enabled;
     host_.ShowTableButton(enabled, caption);
 }
 
 void TGame::HideButton() {
+    buttonShown_ = false;
     host_.HideTableButton();
 }
 
@@ -250,6 +257,7 @@ void TGame::Init() {
     // So may it be while the human was to click; a computer hatter's hand
     // must not hear his clicks.
     DisableHumanClick();
+    table_.Highlight.Forget();
     StopThinking();
     history_.Clear();
     talon_.Clear();
@@ -405,20 +413,17 @@ void TGame::HumanCardClick(TCardNo card) {
             HumanTalonClick(card);
             break;
         case gsPlay:
-            if (turn_ == HumanCompass) {
-                TLegalMoves moves(turn_);
-                moves.Compute(human_->Memory, mode_, tricks_, declarer_->Compass, TrumpSuit());
-                if (moves.Contains(card)) {
-                    DisableHumanClick();
-                    // A hint still thinking is no longer wanted.
-                    StopThinking();
-                    SelectCard(card);
-                }
+            if (turn_ == HumanCompass && HumanMoves().Contains(card)) {
+                DisableHumanClick();
+                // A hint still thinking is no longer wanted.
+                StopThinking();
+                SelectCard(card);
             }
             break;
         default:
             break;
     }
+    OfferChoices();
 }
 
 void TGame::HumanButtonClick() {

@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bidding/player.h"
 #include "cards/card.h"
 #include "cards/gameflek.h"
 #include "cards/gamemode.h"
+#include "cards/legalmoves.h"
 #include "cards/pack.h"
 #include "cards/talon.h"
 #include "cards/trick.h"
@@ -124,6 +126,11 @@ class TGame {
     void TrumpAnimated();
     void HumanCardClick(TCardNo card);
     void HumanButtonClick();
+    // A key on the table (the drawing machine's OnKey): the arrows move the
+    // highlight over HumanChoices; Enter chooses the card under it as a
+    // click on it does, or presses the table button when that is all there
+    // is to press. The first key only shows the highlight.
+    void TableKey(TTableKey key);
 
     // Menu commands. New: "Nová". LayDown: "Vyložit karty" for whoever
     // declares, with the main window's refusal. Hint: "Najít tah".
@@ -152,6 +159,8 @@ class TGame {
     void DisableHumanClick();
     void ShowButton(bool enabled, const std::string& caption);
     void HideButton();
+    // The table button is shown and enabled.
+    bool ButtonReady() const { return buttonShown_ && buttonEnabled_; }
     void SortHumanHand(THand& hand) const;
 
     // What a hand is at.
@@ -168,6 +177,9 @@ class TGame {
     const TPlayer& Player(int compass) const { return *players_[Slot(compass)]; }
     const std::string& DealRecord() const { return dealRecord_; }
     bool HumanClickEnabled() const;
+    // The cards that a click of the human acts on now, in table order: his
+    // hand's from the left, then the trump card laid aside.
+    std::vector<TCardNo> HumanChoices() const;
 
   private:
     // Seeds before anything that draws a number is made.
@@ -196,6 +208,7 @@ class TGame {
     void HumanTrumpClick(TCardNo card);
     void HumanConfirmsTrump();
     void HumanTalonClick(TCardNo card);
+    bool TalonClickActs(TCardNo card) const;
     void HumanConfirmsTalon();
     void CompLaysTrump();
     void CompDiscards();
@@ -223,6 +236,12 @@ class TGame {
     bool DurchLost() const;
     void EndOfHand();
     void ClearTable();
+
+    // The cards the human's seat may lay now.
+    TLegalMoves HumanMoves() const;
+    // Hands HumanChoices to the keyboard's highlight; called wherever they
+    // may change.
+    void OfferChoices();
 
     TSeed seed_;
     TTable& table_;
@@ -255,6 +274,8 @@ class TGame {
     // "Špatná", the betl declarer's when a betl is taken over for durch.
     TPlayer* talonGiver_;
     TCardNo trumpCard_ = 0;
+    bool buttonShown_ = false;
+    bool buttonEnabled_ = false;
     TTalon talon_;
     TTricks tricks_;
     int turn_ = 0;

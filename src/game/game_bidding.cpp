@@ -89,7 +89,18 @@ void TGame::HumanConfirmsTrump() {
     state_ = gsTrumpSelected;
 }
 
+// A click chooses the talon: a card goes up or down again, or the trump card
+// comes back from its place.
+bool TGame::TalonClickActs(TCardNo card) const {
+    const bool trumpGame = state_ == gsTrumpSelected || state_ == gsTalonForGood;
+    if (trumpGame && trumpCard_ != 0 && card == trumpCard_) return true;
+    // A ten or an ace never goes to the talon of a trump game.
+    if (trumpGame && IsTenOrAce(card)) return false;
+    return talon_.Contains(card) || talon_.Count < 2;
+}
+
 void TGame::HumanTalonClick(TCardNo card) {
+    if (!TalonClickActs(card)) return;
     THumanHandBox& box = table_.HumanHandBox;
     const TGameAppearance& look = setting_.Appearance;
     if ((state_ == gsTrumpSelected || state_ == gsTalonForGood) && trumpCard_ != 0 &&
@@ -105,17 +116,12 @@ void TGame::HumanTalonClick(TCardNo card) {
         talon_.Clear();
         return;
     }
-    if (state_ == gsTrumpSelected) {
-        if (IsTenOrAce(card)) return;
-        state_ = gsTalonForGood;
-    }
-    // A ten or an ace never goes to the talon of a trump game.
-    if (state_ == gsTalonForGood && IsTenOrAce(card)) return;
+    if (state_ == gsTrumpSelected) state_ = gsTalonForGood;
     if (talon_.Contains(card)) {
         box.LowerCard(card);
         talon_.Remove(card);
         ShowButton(false, "");
-    } else if (talon_.Count < 2) {
+    } else {
         box.RaiseCard(card);
         talon_.Add(card);
     }

@@ -219,6 +219,7 @@ bool TGame::ShowCards() {
         other.Spread();
     }
     state_ = gsShown;
+    OfferChoices();
     return true;
 }
 

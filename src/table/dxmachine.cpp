@@ -182,6 +182,13 @@ void TDXMachine::SetShowAllFaces(bool value) {
     }
 }
 
+void TDXMachine::SetMarkedCard(TCardNo card) {
+    if (!ValidCard(card)) card = 0;
+    if (card == marked_) return;
+    marked_ = card;
+    Touch();
+}
+
 const TBubbleSprite& TDXMachine::BubbleSprite(int compass) const {
     return bubbleSprites_[compass >= 1 && compass <= SeatCount ? compass : 0];
 }
@@ -248,6 +255,7 @@ void TDXMachine::ClearLabel(int index) {
 
 void TDXMachine::TakeFrame() {
     frame_.BackColor = backColor_;
+    frame_.Marked = marked_;
     std::size_t i = 0;
     for (TCardNo card = 1; card <= CardCount; ++card) {
         const TCardSprite& s = cards_[Slot(card)];
@@ -292,6 +300,10 @@ void TDXMachine::DoFrame() {
 }
 
 TCardNo TDXMachine::MouseDown(int x, int y) {
+    if (OnMouseDown) {
+        auto handler = OnMouseDown;
+        handler();
+    }
     TCardNo hit = 0;
     int hitZ = 0;
     for (TCardNo card = 1; card <= CardCount; ++card) {
@@ -309,6 +321,13 @@ TCardNo TDXMachine::MouseDown(int x, int y) {
         handler(hit);
     }
     return hit;
+}
+
+void TDXMachine::KeyDown(TTableKey key) {
+    if (OnKey) {
+        auto handler = OnKey;
+        handler(key);
+    }
 }
 
 }  // namespace zolvar

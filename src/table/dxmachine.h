@@ -87,6 +87,21 @@ struct TBubbleSprite : TImageSprite {};
 
 enum TSpriteKind { skCard, skBubble };
 
+// The keys the table answers to: the highlight one card to the left or to the
+// right, and the choice of the card under it (Enter, Space).
+enum TTableKey { kyLeft, kyRight, kyChoose };
+
+// The keyboard's highlight round a card: bands just inside the card's rounded
+// edge, outermost first, drawn over the card and under the cards above it.
+// Dark and light together show on every table colour and card back.
+struct TMarkerBand {
+    TColor Color;
+    int Width;  // pixels
+};
+inline constexpr std::array<TMarkerBand, 3> MarkerBands = {
+    {{clBlack, 1}, {clYellow, 3}, {clBlack, 1}}};
+inline constexpr int MarkerRadius = 5;  // that of the cards' corners
+
 // One sprite as the frame draws it.
 struct TSpriteView {
     TSpriteKind Kind = skCard;
@@ -98,13 +113,15 @@ struct TSpriteView {
 };
 
 // What one frame draws: the table colour, the 35 sprites in drawing order, each
-// picture centred on its point, then the labels in index order over them.
+// picture centred on its point, the highlight's bands over the marked card's
+// picture, then the labels in index order over them.
 struct TFrame {
     std::uint64_t Number = 0;    // frames so far, this one included
     std::uint64_t Revision = 0;  // the machine's revision it shows
     bool Changed = true;         // it differs from the frame before
     TColor BackColor = clTableGreen;
     std::array<TSpriteView, SpriteCount> Sprites{};
+    TCardNo Marked = 0;  // the card under the highlight; 0 for none
     std::vector<TDXLabel> Labels;
 };
 
@@ -122,6 +139,10 @@ class TDXMachine {
     // at its target. A handler may start new movements.
     std::function<void(TDXMachine&)> OnAnimationEnd;
     std::function<void(TCardNo)> OnCardClick;
+    // Hears every press on the table, before OnCardClick.
+    std::function<void()> OnMouseDown;
+    // Hears the keys the front hands on.
+    std::function<void(TTableKey)> OnKey;
     // Called when something a frame would draw changes or a movement starts,
     // so that a frame timer resting on an unchanged table runs again.
     std::function<void()> OnChange;
@@ -152,6 +173,9 @@ class TDXMachine {
     void SetCardZ(TCardNo card, int z);
     void SetCardFace(TCardNo card, bool faceUp);
     void SetShowAllFaces(bool value);
+    // The card the highlight is drawn round; 0 for none.
+    void SetMarkedCard(TCardNo card);
+    TCardNo MarkedCard() const { return marked_; }
     void ShowBubble(int x, int y, int compass);
     void HideBubble(int compass);
 
@@ -168,6 +192,7 @@ class TDXMachine {
     // The top-most card under the point, also while it moves; 0 for none.
     // OnCardClick hears of a hit.
     TCardNo MouseDown(int x, int y);
+    void KeyDown(TTableKey key);
 
     const TCardSprite& CardSprite(TCardNo card) const { return cards_[Slot(card)]; }
     const TBubbleSprite& BubbleSprite(int compass) const;
@@ -201,6 +226,7 @@ class TDXMachine {
     bool active_ = false;
     bool animating_ = false;
     bool showAllFaces_ = false;
+    TCardNo marked_ = 0;
     std::uint64_t zClock_ = 0;
     std::uint64_t revision_ = 1;
     TFrame frame_;

@@ -15,6 +15,7 @@ TTable::TTable(const TGameSetting& setting, TRandom& random, char separator)
       DropBox(DXMachine, setting, random),
       TrumpBox(DXMachine, setting),
       TalonBox(DXMachine, setting),
+      Highlight(DXMachine),
       HandBoxes{nullptr, &HumanHandBox, &CompHandBox2, &CompHandBox3},
       TrickBoxes{nullptr, &TrickBox1, &TrickBox2, &TrickBox3} {}
 

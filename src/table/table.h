@@ -8,14 +8,16 @@
 #include "table/dropbox.h"
 #include "table/dxmachine.h"
 #include "table/handbox.h"
+#include "table/keyhighlight.h"
 #include "table/trickbox.h"
 
 namespace zolvar {
 
 // The card table: the drawing machine, the bubbles and the nine card boxes, in
 // the order they take the machine's labels (bubbles 1..3, then the trick
-// boxes' name and note lines 4..9). The program makes one; every test its own.
-// The boxes read the setting (animation speed, names, credits) when they act.
+// boxes' name and note lines 4..9), and the keyboard's highlight. The program
+// makes one; every test its own. The boxes read the setting (animation speed,
+// names, credits) when they act.
 class TTable {
   public:
     // The setting, the random source and the decimal separator of its game.
@@ -34,6 +36,7 @@ class TTable {
     TDropBox DropBox;
     TTrumpBox TrumpBox;
     TTalonBox TalonBox;
+    TKeyHighlight Highlight;
     // By Compass 1..3 (slot 0 empty).
     const std::array<THandBox*, 4> HandBoxes;
     const std::array<TTrickBox*, 4> TrickBoxes;

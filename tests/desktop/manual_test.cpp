@@ -5,17 +5,20 @@
 
 #include <QAction>
 #include <QFile>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QXmlStreamReader>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cards/card.h"
 #include "cards/gameflek.h"
 #include "desktop/mainmenu.h"
+#include "desktop/tablekeyboard.h"
 #include "settings/gamesetting.h"
 #include "settings/inifile.h"
 #include "settings/numbers.h"
@@ -217,11 +220,42 @@ TEST_F(ManualTest, TheMenuAndTheKeysAreThoseOfTheProgram) {
     }
     EXPECT_EQ(described, items);
 
+    // The table's keys have rows of their own, marked with the keys' names.
     std::map<std::string, std::string> listed;
     for (const TRow& row : Section("klavesy").Rows) {
-        if (row.Cells.size() == 2 && row.Cells[0] != "Klávesa") listed[row.Cells[0]] = row.Cells[1];
+        if (row.Key.empty() && row.Cells.size() == 2 && row.Cells[0] != "Klávesa") {
+            listed[row.Cells[0]] = row.Cells[1];
+        }
     }
     EXPECT_EQ(listed, keys);
+}
+
+// A row of the table's keys names them in data-key, blank separated; the keys
+// of one row do one thing.
+TEST_F(ManualTest, TheTableKeysAreThoseOfTheProgram) {
+    ASSERT_EQ(manual.Error, "");
+    std::map<std::string, TTableKey> bound;
+    for (const TTableKeyBinding& binding : TableKeys) {
+        bound[QKeySequence(binding.Key).toString(QKeySequence::PortableText).toStdString()] =
+            binding.Command;
+    }
+    std::map<std::string, TTableKey> listed;
+    for (const TRow& row : Section("klavesy").Rows) {
+        if (row.Key.empty()) continue;
+        SCOPED_TRACE(row.Key);
+        EXPECT_EQ(row.Cells.size(), 2u);
+        std::set<TTableKey> commands;
+        std::istringstream names(row.Key);
+        for (std::string name; names >> name;) {
+            EXPECT_FALSE(listed.count(name)) << name << " listed twice";
+            const auto it = bound.find(name);
+            ASSERT_NE(it, bound.end()) << name << " is no key of the table";
+            listed[name] = it->second;
+            commands.insert(it->second);
+        }
+        EXPECT_EQ(commands.size(), 1u);
+    }
+    EXPECT_EQ(listed, bound);
 }
 
 }  // namespace

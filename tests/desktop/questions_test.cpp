@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -437,6 +439,107 @@ TEST_F(QuestionsTest, EscapeAnswersNothing) {
         EXPECT_EQ(c.Ask(), c.Expected);
         EXPECT_EQ(answer.Runs, 1);
         EXPECT_TRUE(openAfterEscape);
+    }
+}
+
+// The caption of the dialog's widget with the focus.
+std::string FocusedCaption(const QDialog& dialog) {
+    const auto* button = qobject_cast<const QAbstractButton*>(dialog.focusWidget());
+    return button != nullptr ? Str(button->text()) : "?";
+}
+
+// Tab and the arrows go round the buttons that can be pressed (and the check
+// boxes a doubling offers); Enter or Space presses the one with the focus.
+TEST_F(QuestionsTest, KeysGoRoundTheButtonsAndPressTheFocusedOne) {
+    struct TCase {
+        const char* Name;
+        std::function<std::string()> Ask;
+        std::vector<std::string> Round;  // from the first button on
+        int Steps;                       // of Right before the answer
+        Qt::Key Answer;
+        std::string Expected;
+    };
+    const TCase cases[] = {
+        {"suit",
+         [&] { return std::to_string(questions.AskSuit()); },
+         {"Dobrá", "Špatná"},
+         1,
+         Qt::Key_Return,
+         "0"},
+        {"good",
+         [&] {
+             bool pay = false;
+             const TModeCode code = questions.AskGood(pay);
+             return std::to_string(code) + (pay ? " pay" : "");
+         },
+         {"Hra", "Sedma", "100", "107", "Zaplatím"},
+         4,
+         Qt::Key_Enter,
+         "1 pay"},
+        {"bad",
+         [&] { return std::to_string(questions.AskBad()); },
+         {"Betl", "Durch"},
+         3,
+         Qt::Key_Space,
+         "6"},
+        {"flek of a seven",
+         [&] {
+             const TFlekAnswer a = questions.AskFlek(Mode(gm7), Flek(1, 0), true, true);
+             return std::to_string(a.FlekGame) + std::to_string(a.FlekSeven) +
+                    std::to_string(a.HundredAgainst);
+         },
+         {"Dobrá", "Flek!", "Na hru", "Na sedmu", "100 proti"},
+         3,
+         Qt::Key_Return,
+         "010"},
+        // A disabled button is passed over.
+        {"flek of a bad game",
+         [&] {
+             const TFlekBadAnswer a = questions.AskFlekBad(Mode(gmBetl), Flek(1, 0), false);
+             return std::to_string(a.Flek) + std::to_string(a.TakeDurch);
+         },
+         {"Dobrý", "Špatný"},
+         1,
+         Qt::Key_Return,
+         "01"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> right, down, tab, left, backTab;
+        TOnModal<TQuestionDialog> answer([&](TQuestionDialog& dialog) {
+            // To the dialog's window, as the system hands keys on.
+            const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+                QTest::keyClick(dialog.windowHandle(), key, modifiers);
+            };
+            const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+                std::vector<std::string> seen{FocusedCaption(dialog)};
+                for (std::size_t i = 0; i < c.Round.size(); ++i) {
+                    press(key, modifiers);
+                    seen.push_back(FocusedCaption(dialog));
+                }
+                return seen;
+            };
+            // As a window manager gives a new window the focus.
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            right = walk(Qt::Key_Right, Qt::NoModifier);
+            down = walk(Qt::Key_Down, Qt::NoModifier);
+            tab = walk(Qt::Key_Tab, Qt::NoModifier);
+            left = walk(Qt::Key_Left, Qt::NoModifier);
+            backTab = walk(Qt::Key_Backtab, Qt::ShiftModifier);
+            for (int i = 0; i < c.Steps; ++i) press(Qt::Key_Right, Qt::NoModifier);
+            press(c.Answer, Qt::NoModifier);
+        });
+        EXPECT_EQ(c.Ask(), c.Expected);
+        EXPECT_EQ(answer.Runs, 1);
+        std::vector<std::string> round = c.Round;
+        round.push_back(c.Round.front());
+        EXPECT_EQ(right, round);
+        EXPECT_EQ(down, round);
+        EXPECT_EQ(tab, round);
+        std::reverse(round.begin(), round.end());
+        EXPECT_EQ(left, round);
+        EXPECT_EQ(backTab, round);
     }
 }
 
