@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gamedeals.h"
 #include "game/gamerecord.h"
 #include "game/gamerig.h"
 
@@ -17,13 +18,8 @@ namespace {
 using test::Card;
 using test::TGameRig;
 
-constexpr const char* HumanHatter[] = {"1A 1X 1K 1Q 1J 19 2A 2X 2K 3A 37 38",
-                                       "17 2Q 28 29 3K 3X 4A 48 49 4X",
-                                       "18 2J 27 3J 3Q 39 4J 4Q 4K 47"};
-// Seat 3 declares a plain game in green and leads; the human follows.
-constexpr const char* SeatThreeGame[] = {"47 48 37 29 2K 1Q 1J 27 1X 4X",
-                                         "3Q 28 38 4J 4Q 4A 19 2X 2A 1K",
-                                         "3J 18 3X 39 2J 3K 17 2Q 4K 1A 3A 49"};
+using test::HumanHatter;
+using test::SeatThreeGame;
 
 void Deal(TGameRig& rig, const char* const (&deal)[3], int stopAt = -1) {
     rig.Deal(deal[0], deal[1], deal[2], stopAt);

@@ -15,20 +15,6 @@ app_id=$3
 work=$(mktemp -d)
 # shellcheck source=runprogram.sh
 source "$(dirname "$0")/runprogram.sh"
-cleanup() {
-    if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null; fi
-    [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-expect_file() {
-    [ -f "$1" ] || fail "missing $1"
-}
 
 prefix=$work/prefix
 if ! "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then

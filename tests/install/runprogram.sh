@@ -6,11 +6,27 @@
 # program. Every wait has a limit, so a program that does not start or does not
 # end fails the test instead of hanging it.
 #
-# The caller defines fail and expect_file, sets work to a temporary folder and
-# kills $pid, when set, on its way out.
+# The caller sets work to a temporary folder before sourcing this; on the way
+# out a program still running is killed and the folder removed (KEEP=1 keeps
+# it). fail counts a failure, expect_file fails when a file is missing.
 
 limit_s=60
 pid=""
+
+cleanup() {
+    if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null; fi
+    [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+expect_file() {
+    [ -f "$1" ] || fail "missing $1"
+}
 
 # run_until <program> <signal>
 run_until() {
