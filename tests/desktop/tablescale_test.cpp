@@ -287,5 +287,29 @@ TEST_F(TableScaleTest, APressFindsTheCardUnderItAtAnySizeAndNoneInTheMargins) {
     }
 }
 
+// The keyboard's highlight grows with its card: at twice the size each band
+// is twice as wide and the face begins after them.
+TEST_F(TableScaleTest, TheKeyboardHighlightGrowsWithTheTable) {
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        widget.resize(TableWidth * scale, TableHeight * scale);
+        Load();
+        Lay();
+        machine.SetMarkedCard(1);
+        machine.DoFrame();
+        ASSERT_EQ(machine.LastFrame().Marked, 1);
+        const QImage image = Render();
+        // Card 1 lies at the left of the fan, its left edge uncovered.
+        int x = 100 * scale;
+        const int y = (300 + CardHeight / 2) * scale;
+        for (const TMarkerBand& band : MarkerBands) {
+            const int width = band.Width * scale;
+            EXPECT_EQ(image.pixel(x + width / 2, y), ToQColor(band.Color).rgb()) << x;
+            x += width;
+        }
+        EXPECT_EQ(image.pixel(x, y), FaceColor(1, scale).rgb());
+    }
+}
+
 }  // namespace
 }  // namespace zolvar
