@@ -6,6 +6,7 @@
 
 #include "bidding/bidrules.h"
 #include "bidding/player.h"
+#include "bidding/strongbid.h"
 
 namespace zolvar {
 
@@ -90,6 +91,33 @@ TModeCode TPlayer::ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pa
     if (Est->Pts7 >= SevenFrom) return gm7;
     pay = bidrules::Concede(TBidFacts::Of(*Est));
     return gmGame;
+}
+
+TStrongBid TPlayer::StandardBid(const TGameMode& mode, TCardNo trumpCard) {
+    planned_ = {};
+    TStrongBid bid;
+    bid.Mode = ChooseGame(mode, trumpCard, bid.Pay);
+    TGameMode chosen;
+    chosen.SetMode(bid.Mode);
+    bid.Talon = TalonChoice(chosen, trumpCard);
+    return bid;
+}
+
+TBidSituation TPlayer::BidSituation(TCardNo trumpCard) const {
+    TBidSituation situation;
+    situation.Hatter = Compass;
+    for (int i = 1; i <= Hand.Count; ++i) situation.Hand |= CardBit(Hand.Get(i));
+    situation.Hand |= CardBit(trumpCard);
+    situation.TrumpCard = trumpCard;
+    situation.Prices = Prices;
+    return situation;
+}
+
+TStrongBid TPlayer::LevelBid(const TBidSituation& situation, const TStrongBid& standard,
+                             const std::atomic<bool>* stop) {
+    if (Level != plStrong) return standard;
+    TStrongBidder bidder(Strong().Solver());
+    return bidder.Choose(situation, standard, stop);
 }
 
 bool TPlayer::PreferBetl(const TGameMode& mode, TCardNo trumpCard) {

@@ -32,9 +32,21 @@ void TGame::SelectTrump() {
     history_.AddTrump(declarer_->Compass, trumpCard_);
     if (observer_) observer_->TrumpChosen(hatter_, trumpCard_);
     Log("Trump = " + CardToStr(trumpCard_));
-    bool paid = false;
-    mode_.SetMode(hatterPlayer_->ChooseGame(mode_, trumpCard_, paid));
-    mode_.Pay = paid;
+    const TStrongBid standard = hatterPlayer_->StandardBid(mode_, trumpCard_);
+    if (ThinkBid(*hatterPlayer_, trumpCard_, standard, [this](const TStrongBid& bid) {
+            if (state_ == gsSelectTrump) HatterBids(bid);
+        })) {
+        return;
+    }
+    HatterBids(hatterPlayer_->Level == plStandard
+                   ? standard
+                   : hatterPlayer_->LevelBid(hatterPlayer_->BidSituation(trumpCard_), standard));
+}
+
+void TGame::HatterBids(const TStrongBid& bid) {
+    if (hatterPlayer_->Level != plStandard) hatterPlayer_->Plan(bid);
+    mode_.SetMode(bid.Mode);
+    mode_.Pay = bid.Pay;
     LogMode();
     table_.Bubbles.SayThinking(hatter_);
     SetTimer(tkTrump);
