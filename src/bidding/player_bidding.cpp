@@ -3,6 +3,7 @@
 // estimates followed by the threshold tests of bidrules.
 
 #include <algorithm>
+#include <chrono>
 
 #include "bidding/bidrules.h"
 #include "bidding/player.h"
@@ -116,8 +117,17 @@ TBidSituation TPlayer::BidSituation(TCardNo trumpCard) const {
 TStrongBid TPlayer::LevelBid(const TBidSituation& situation, const TStrongBid& standard,
                              const std::atomic<bool>* stop) {
     if (Level != plStrong) return standard;
-    TStrongBidder bidder(Strong().Solver());
-    return bidder.Choose(situation, standard, stop);
+    TStrongPlayer& strong = Strong();
+    const auto start = std::chrono::steady_clock::now();
+    TStrongBidder bidder(strong.Solver());
+    const TStrongBid bid = bidder.Choose(situation, standard, stop);
+    // A decision like a card's, for a match's figures.
+    if (strong.RecordTimes) {
+        strong.DecisionMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    return bid;
 }
 
 bool TPlayer::PreferBetl(const TGameMode& mode, TCardNo trumpCard) {

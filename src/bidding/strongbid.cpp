@@ -147,7 +147,7 @@ double TStrongBidder::Skipped(const TGameMode& mode, const TGameFlek& flek) {
 }
 
 // The seats hold their cards for the bad game, its declarer without the talon.
-double TStrongBidder::BadGame(int declarer, int giver, TGameMode mode, TCardMask talon) {
+double TStrongBidder::BadGame(int declarer, TGameMode mode, TCardMask talon) {
     TBidOutcome outcome = RunBadRounds(refs_, declarer, mode);
     if (outcome.TakesDurch == 0) return PlayOut(declarer, outcome.Mode, outcome.Flek);
     // Taken over for durch: the talon changes hands, and only a durch follows.
@@ -157,10 +157,8 @@ double TStrongBidder::BadGame(int declarer, int giver, TGameMode mode, TCardMask
         if ((talon & CardBit(c)) != 0) taker.TakeCard(c);
     }
     mode.SetMode(taker.ChooseBadGame(outcome.Mode));
-    const TTalonCards laid = taker.ChooseTalon(mode, 0);
-    (void)giver;
+    taker.ChooseTalon(mode, 0);
     outcome = RunBadRounds(refs_, taker.Compass, mode);
-    (void)laid;
     return PlayOut(taker.Compass, outcome.Mode, outcome.Flek);
 }
 
@@ -186,7 +184,7 @@ double TStrongBidder::TrumpGame(const TStrongBid& bid, const TDeal& deal, int sp
         TGameMode mode;
         mode.SetMode(taker.ChooseBadGame(trumpMode));
         const TCardMask laid = MaskOf(taker.ChooseTalon(mode, 0));
-        return BadGame(spoiler, hatter_, mode, laid);
+        return BadGame(spoiler, mode, laid);
     }
     TGameMode mode;
     mode.SetMode(bid.Mode);
@@ -195,6 +193,17 @@ double TStrongBidder::TrumpGame(const TStrongBid& bid, const TDeal& deal, int sp
     if (outcome.Skipped) return Skipped(outcome.Mode, outcome.Flek);
     hatter.Hand.Add(trumpCard_);
     return PlayOut(hatter_, outcome.Mode, outcome.Flek);
+}
+
+// "Barva?" asks the first defender, then the second: the first to say
+// "Špatná" takes the talon; 0 when both let the trump game stand.
+int TStrongBidder::Spoiler(const TDeal& deal) {
+    const int first = Next(hatter_);
+    for (int seat : {first, Next(first)}) {
+        Seat(seat, deal.Hands[static_cast<std::size_t>(seat)]);
+        if (!refs_[static_cast<std::size_t>(seat)]->AnswerSuit()) return seat;
+    }
+    return 0;
 }
 
 double TStrongBidder::BadBid(const TStrongBid& bid, const TDeal& deal) {
@@ -206,7 +215,7 @@ double TStrongBidder::BadBid(const TStrongBid& bid, const TDeal& deal) {
     LayTalon(*refs_[static_cast<std::size_t>(hatter_)], talon);
     TGameMode mode;
     mode.SetMode(bid.Mode);
-    return BadGame(hatter_, 0, mode, talon);
+    return BadGame(hatter_, mode, talon);
 }
 
 TStrongBid TStrongBidder::Choose(const TBidSituation& situation, const TStrongBid& standard,
@@ -250,14 +259,7 @@ TStrongBid TStrongBidder::Choose(const TBidSituation& situation, const TStrongBi
             deal.Hands[static_cast<std::size_t>(k < unseenCount / 2 ? first : second)] |=
                 CardBit(unseen[static_cast<std::size_t>(k)]);
         }
-        // "Barva?" asks the first defender, then the second.
-        for (int seat : {first, second}) {
-            Seat(seat, deal.Hands[static_cast<std::size_t>(seat)]);
-            if (!refs_[static_cast<std::size_t>(seat)]->AnswerSuit()) {
-                spoilers[static_cast<std::size_t>(i)] = seat;
-                break;
-            }
-        }
+        spoilers[static_cast<std::size_t>(i)] = Spoiler(deal);
     }
 
     std::vector<TCandidate> candidates;

@@ -16,9 +16,9 @@ namespace zolvar {
 
 // The strong level's game as a hatter. Nobody has spoken yet, so every split
 // of the twenty unseen cards is equally likely: it deals them many times,
-// foresees the other seats' answers with their own decisions, plays every
-// deal out with all cards open and announces what earns most on average. The
-// standard choice stands unless another does better.
+// foresees the questions with every seat's own decisions, settles or plays
+// out each deal as these players would and announces what earns most on
+// average. The standard choice stands unless another does better.
 class TStrongBidder {
   public:
     explicit TStrongBidder(TSolver& solver);
@@ -42,9 +42,10 @@ class TStrongBidder {
 
     // The hatter's change of credits in one deal when it announces bid.
     double BadBid(const TStrongBid& bid, const TDeal& deal);
+    int Spoiler(const TDeal& deal);
     double TrumpGame(const TStrongBid& bid, const TDeal& deal, int spoiler);
     // The bad game declarer plays after the questions, mode its announcement.
-    double BadGame(int declarer, int giver, TGameMode mode, TCardMask talon);
+    double BadGame(int declarer, TGameMode mode, TCardMask talon);
     // The hand played out by the seats' standard cards: the change the
     // hatter can expect from these players.
     double PlayOut(int declarer, const TGameMode& mode, const TGameFlek& flek);
@@ -56,7 +57,9 @@ class TStrongBidder {
     TCardMask HandOf(int compass) const;
 
     TSolver& solver_;
-    TRandom random_;  // the seats' card choice, never drawn from here
+    // The seats' card choice: seeded alike for every search, so the same
+    // cards give the same bid.
+    TRandom random_;
     std::array<std::unique_ptr<TPlayer>, 4> seats_;
     TSeatRefs refs_{};
     int hatter_ = 0;
