@@ -4,21 +4,11 @@
 
 #include "brains/brain.h"
 #include "money/bill.h"
+#include "solver/seedmix.h"
 
 namespace zolvar {
 
 namespace {
-
-int Next(int seat) {
-    return seat % SeatCount + 1;
-}
-
-std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-}
 
 TCardMask MaskOf(const THand& hand) {
     TCardMask mask = 0;
@@ -119,7 +109,7 @@ double TStrongBidder::PlayOut(int declarer, const TGameMode& mode, const TGameFl
         }
         tricks.Add(card, turn);
         if (tricks.Position != 1) {
-            turn = Next(turn);
+            turn = NextCompass(turn);
             continue;
         }
         TTrick& trick = tricks.Current();
@@ -198,8 +188,8 @@ double TStrongBidder::TrumpGame(const TStrongBid& bid, const TDeal& deal, int sp
 // "Barva?" asks the first defender, then the second: the first to say
 // "Špatná" takes the talon; 0 when both let the trump game stand.
 int TStrongBidder::Spoiler(const TDeal& deal) {
-    const int first = Next(hatter_);
-    for (int seat : {first, Next(first)}) {
+    const int first = NextCompass(hatter_);
+    for (int seat : {first, NextCompass(first)}) {
         Seat(seat, deal.Hands[static_cast<std::size_t>(seat)]);
         if (!refs_[static_cast<std::size_t>(seat)]->AnswerSuit()) return seat;
     }
@@ -235,17 +225,17 @@ TStrongBid TStrongBidder::Choose(const TBidSituation& situation, const TStrongBi
     } unstop{solver_};
 
     // The deals, each a split of the unseen cards between the two others.
-    std::uint64_t seed = Mix(static_cast<std::uint64_t>(hatter_));
-    seed = Mix(seed ^ hand_);
-    seed = Mix(seed ^ static_cast<std::uint64_t>(trumpCard));
+    std::uint64_t seed = MixSeed(static_cast<std::uint64_t>(hatter_));
+    seed = MixSeed(seed ^ hand_);
+    seed = MixSeed(seed ^ static_cast<std::uint64_t>(trumpCard));
     std::mt19937_64 generator(seed);
     std::array<TCardNo, CardCount> unseen{};
     int unseenCount = 0;
     for (TCardNo c = 1; c <= CardCount; ++c) {
         if ((hand_ & CardBit(c)) == 0) unseen[static_cast<std::size_t>(unseenCount++)] = c;
     }
-    const int first = Next(hatter_);
-    const int second = Next(first);
+    const int first = NextCompass(hatter_);
+    const int second = NextCompass(first);
     deals_.assign(Samples, TDeal{});
     std::vector<int> spoilers(Samples, 0);
     for (int i = 0; i < Samples; ++i) {
