@@ -14,10 +14,11 @@
 namespace zolvar {
 namespace {
 
-#ifdef NDEBUG
 constexpr int Hands = 40;
+#ifdef NDEBUG
+constexpr int Every = 1;
 #else
-constexpr int Hands = 6;  // the sanitizer build is many times slower
+constexpr int Every = 8;  // the sanitizer build is many times slower
 #endif
 
 // A hatter with twelve random cards, its trump card chosen as the standard
@@ -69,6 +70,7 @@ TEST(StrongBidTest, EveryBidIsPlayableAndTheSameForTheSameCards) {
     int changed = 0;
     for (int hand = 0; hand < Hands; ++hand) {
         THatter h(g, hand % SeatCount + 1);
+        if (hand % Every != 1 % Every) continue;
         const TBidSituation situation = h.Seat.BidSituation(h.TrumpCard);
         const TStrongBid bid = h.Seat.LevelBid(situation, h.Standard);
         ExpectPlayable(h, bid);
@@ -83,7 +85,7 @@ TEST(StrongBidTest, EveryBidIsPlayableAndTheSameForTheSameCards) {
     // It searches: some bids differ from the standard ones, most games are
     // plain ones.
     EXPECT_GT(changed, 0);
-    EXPECT_GT(modes[gmGame], Hands / 3);
+    EXPECT_GT(modes[gmGame], Hands / Every / 3);
 }
 
 // The search looks at the same cards whether the trump card lies aside or
