@@ -92,6 +92,9 @@ bool TAutoPlayer::Step() {
 bool TAutoPlayer::ChooseTrump() {
     if (game_->Hatter() != HumanCompass || !game_->HumanClickEnabled()) return false;
     const TCardNo card = Seat().ChooseTrump();
+    // A new hand: the plan of the last one is no longer good, even for the
+    // same cards (a match deals them again).
+    if (game_->TrumpCard() == 0) plan_ = {};
     // A click on another card lowers the one raised before.
     if (game_->TrumpCard() != card) return Click(card);
     const bool planned =

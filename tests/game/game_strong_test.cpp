@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cards/legalmoves.h"
+#include "game/gamedeals.h"
 #include "game/gamerig.h"
 
 namespace zolvar {
@@ -164,6 +165,25 @@ TEST_F(StrongGameTest, TheHintThinksOnTheRunnerAndAClickDropsIt) {
     // The game goes on: a computer after him may think, he no longer does.
     EXPECT_TRUE(!rig.Game.Thinking() || rig.Game.Turn() != HumanCompass);
     EXPECT_EQ(rig.Host.Hints.size(), 1u);
+}
+
+// The demo in the person's seat searches its game as a hatter, also when the
+// same cards come again after a hand it played standard, as in a match.
+TEST_F(StrongGameTest, TheDemoHatterSearchesItsGameForTheSameCardsAgain) {
+    rig.Deal(test::HumanHatter[0], test::HumanHatter[1], test::HumanHatter[2]);
+    PlayToTheBill();
+    ASSERT_EQ(rig.Bill.Bills.size(), 1u);
+    EXPECT_EQ(runner.Started, 0);
+
+    rig.Setting.Level = plStrong;
+    rig.Bill.Bills.clear();
+    rig.Deal(test::HumanHatter[0], test::HumanHatter[1], test::HumanHatter[2]);
+    rig.RunAuto();
+    EXPECT_EQ(rig.Game.State(), gsSelectTrump);
+    EXPECT_TRUE(runner.Pending());
+    PlayToTheBill();
+    ASSERT_EQ(rig.Bill.Bills.size(), 1u);
+    EXPECT_EQ(Bids, 1);
 }
 
 TEST_F(StrongGameTest, TheStandardLevelNeverUsesTheRunner) {
