@@ -25,6 +25,7 @@ void TPlayer::Reset() {
     Hand.Clear();
     HasTrumpMarriage = false;
     TalonRankSum = 0;
+    planned_ = {};
 }
 
 void TPlayer::ReceiveCard(TCardNo card) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bidding/est.h"
+#include "bidding/strongbid_types.h"
 #include "cards/card.h"
 #include "cards/cardmemory.h"
 #include "cards/gameflek.h"
@@ -20,9 +21,6 @@
 #include "solver/strongplayer.h"
 
 namespace zolvar {
-
-// Two talon cards, slots 1..2.
-using TTalonCards = std::array<TCardNo, 3>;
 
 struct TFlekAnswer {
     bool HundredAgainst = false;
@@ -87,6 +85,18 @@ class TPlayer {
     // Decisions of the bidding.
     TCardNo ChooseTrump() const;
     TModeCode ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pay);
+    // A computer hatter's game and talon at the standard level: ChooseGame
+    // and the talon it leaves.
+    TStrongBid StandardBid(const TGameMode& mode, TCardNo trumpCard);
+    // What the hatter knows as it chooses; trumpCard may lie aside already.
+    TBidSituation BidSituation(TCardNo trumpCard) const;
+    // The bid of the seat's level: the strong level's search, else standard.
+    // It may run on another thread while nothing else uses the seat.
+    TStrongBid LevelBid(const TBidSituation& situation, const TStrongBid& standard,
+                        const std::atomic<bool>* stop = nullptr);
+    // The talon TalonChoice lays for the bid's game from now on; the
+    // standard level's bid needs none.
+    void Plan(const TStrongBid& bid) { planned_ = {bid.Mode, bid.Talon}; }
     // The two cards the seat lays for the game it announced (mode; the trump
     // card when that is a trump game), from the estimate that ran last. In a
     // trump game a slot left empty or naming the trump card gets the weakest
@@ -130,6 +140,12 @@ class TPlayer {
   private:
     TRandom& random_;
     std::unique_ptr<TStrongPlayer> strong_;
+    // The talon PlanGame chose, for the game it chose.
+    struct TPlannedTalon {
+        TModeCode Mode{};
+        TTalonCards Cards{};
+    };
+    TPlannedTalon planned_;
     std::filesystem::path logDir_;
     void SetupEst(TModeCode mode, int trump) { Est->Setup(Memory, mode, trump); }
     void TakeMarriages();

@@ -3,9 +3,11 @@
 // estimates followed by the threshold tests of bidrules.
 
 #include <algorithm>
+#include <chrono>
 
 #include "bidding/bidrules.h"
 #include "bidding/player.h"
+#include "bidding/strongbid.h"
 
 namespace zolvar {
 
@@ -90,6 +92,42 @@ TModeCode TPlayer::ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pa
     if (Est->Pts7 >= SevenFrom) return gm7;
     pay = bidrules::Concede(TBidFacts::Of(*Est));
     return gmGame;
+}
+
+TStrongBid TPlayer::StandardBid(const TGameMode& mode, TCardNo trumpCard) {
+    planned_ = {};
+    TStrongBid bid;
+    bid.Mode = ChooseGame(mode, trumpCard, bid.Pay);
+    TGameMode chosen;
+    chosen.SetMode(bid.Mode);
+    bid.Talon = TalonChoice(chosen, trumpCard);
+    return bid;
+}
+
+TBidSituation TPlayer::BidSituation(TCardNo trumpCard) const {
+    TBidSituation situation;
+    situation.Hatter = Compass;
+    for (int i = 1; i <= Hand.Count; ++i) situation.Hand |= CardBit(Hand.Get(i));
+    situation.Hand |= CardBit(trumpCard);
+    situation.TrumpCard = trumpCard;
+    situation.Prices = Prices;
+    return situation;
+}
+
+TStrongBid TPlayer::LevelBid(const TBidSituation& situation, const TStrongBid& standard,
+                             const std::atomic<bool>* stop) {
+    if (Level != plStrong) return standard;
+    TStrongPlayer& strong = Strong();
+    const auto start = std::chrono::steady_clock::now();
+    TStrongBidder bidder(strong.Solver());
+    const TStrongBid bid = bidder.Choose(situation, standard, stop);
+    // A decision like a card's, for a match's figures.
+    if (strong.RecordTimes) {
+        strong.DecisionMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    return bid;
 }
 
 bool TPlayer::PreferBetl(const TGameMode& mode, TCardNo trumpCard) {

@@ -10,6 +10,10 @@ namespace zolvar {
 // them) or name the trump card, which lies face up and goes back to the
 // hand when play starts. Such a slot gets the weakest card that may be laid.
 TTalonCards TPlayer::TalonChoice(const TGameMode& mode, TCardNo trumpCard) const {
+    if (planned_.Mode == mode.GetMode() && HoldsCard(planned_.Cards[1]) &&
+        HoldsCard(planned_.Cards[2])) {
+        return planned_.Cards;
+    }
     TTalonCards cards = Est->Talon;
     if (!mode.IsTrumpGame()) return cards;
     for (int i = 1; i <= 2; ++i) {

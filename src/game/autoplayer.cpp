@@ -34,16 +34,29 @@ TPlayer& TAutoPlayer::Seat() {
 }
 
 // As a computer hatter decides when it has chosen its trump card: the game
-// with all twelve cards, and the talon that game lays.
-void TAutoPlayer::PlanAsHatter(TCardNo trumpCard) {
-    TPlayer& seat = Seat();
-    TPlan plan;
-    plan.Made = true;
-    plan.Mode = seat.ChooseGame(TGameMode{}, trumpCard, plan.Pay);
-    TGameMode mode;
-    mode.SetMode(plan.Mode);
-    plan.Talon = seat.TalonChoice(mode, trumpCard);
-    plan_ = plan;
+// with all twelve cards, and the talon that game lays. The strong level
+// searches with the human's own seat, off the window's thread where the game
+// has a runner (then false until the plan arrives); search false takes the
+// standard plan at once.
+bool TAutoPlayer::PlanAsHatter(TCardNo trumpCard, bool search) {
+    const TStrongBid standard = Seat().StandardBid(TGameMode{}, trumpCard);
+    TPlayer& human = game_->SeatPlayer(HumanCompass);
+    const TBidSituation situation = human.BidSituation(trumpCard);
+    const auto keep = [this, situation](const TStrongBid& bid) {
+        plan_ = {true, bid.Mode, bid.Pay, bid.Talon, situation.Hand};
+    };
+    if (!search || human.Level == plStandard) {
+        keep(standard);
+        return true;
+    }
+    if (game_->Thinking()) return false;
+    if (game_->ThinkBid(human, trumpCard, standard, [this, keep](const TStrongBid& bid) {
+            if (Active()) keep(bid);
+        })) {
+        return false;
+    }
+    keep(human.LevelBid(situation, standard));
+    return true;
 }
 
 // As a computer that has taken the talon for a bad game decides.
@@ -79,9 +92,17 @@ bool TAutoPlayer::Step() {
 bool TAutoPlayer::ChooseTrump() {
     if (game_->Hatter() != HumanCompass || !game_->HumanClickEnabled()) return false;
     const TCardNo card = Seat().ChooseTrump();
+    // A new hand: the plan of the last one is no longer good, even for the
+    // same cards (a match deals them again).
+    if (game_->TrumpCard() == 0) plan_ = {};
     // A click on another card lowers the one raised before.
     if (game_->TrumpCard() != card) return Click(card);
-    PlanAsHatter(card);
+    const bool planned =
+        plan_.Made && plan_.Hand == game_->SeatPlayer(HumanCompass).BidSituation(card).Hand;
+    if (!planned) {
+        if (game_->Thinking()) return false;
+        if (!PlanAsHatter(card, true)) return true;
+    }
     return PressButton();
 }
 
@@ -96,7 +117,7 @@ bool TAutoPlayer::LayTalon() {
         // Also when the trump card went back to the hand without it.
         if (!PlansBadGame()) PlanBadGame();
     } else if (!plan_.Made) {
-        PlanAsHatter(game_->TrumpCard());
+        PlanAsHatter(game_->TrumpCard(), false);
     }
     // A bad game: the trump card is taken back from its place first.
     if (PlansBadGame() && state != gsTalonForBad) return Click(game_->TrumpCard());
@@ -167,7 +188,7 @@ TModeCode TAutoPlayer::AskGood(bool& pay) {
         pay = false;
         return gmGame;
     }
-    if (!plan_.Made || PlansBadGame()) PlanAsHatter(game_->TrumpCard());
+    if (!plan_.Made || PlansBadGame()) PlanAsHatter(game_->TrumpCard(), false);
     // The question offers only the games with trumps: any other says "Hra".
     const bool trumpGame = !PlansBadGame();
     pay = trumpGame && plan_.Pay;

@@ -69,12 +69,13 @@ class TAutoPlayer : public TQuestions {
         TModeCode Mode{};
         bool Pay = false;
         TTalonCards Talon{};
+        TCardMask Hand = 0;  // the cards it was made for, the trump card among them
     };
 
     bool Ready() const;
     bool PlansBadGame() const;
     TPlayer& Seat();
-    void PlanAsHatter(TCardNo trumpCard);
+    bool PlanAsHatter(TCardNo trumpCard, bool search);
     void PlanBadGame();
     bool ChooseTrump();
     bool LayTalon();

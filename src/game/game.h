@@ -112,6 +112,11 @@ class TGame {
     // seat is still to lay it; false when there is no runner to do it, or
     // the seat plays standard, or a choice runs already.
     bool ThinkFor(TCardNo standard, std::function<void(TCardNo)> use);
+    // The same for a hatter's game and talon: use gets the seat's bid at
+    // its level, standard settling ties; it is the caller's to check that the
+    // bid is still wanted.
+    bool ThinkBid(TPlayer& seat, TCardNo trumpCard, const TStrongBid& standard,
+                  std::function<void(const TStrongBid&)> use);
     // Hears every line of the game log, which itself is never activated.
     std::function<void(const std::string&)> OnLog;
 
@@ -204,6 +209,7 @@ class TGame {
 
     // The bidding.
     void SelectTrump();
+    void HatterBids(const TStrongBid& bid);
     void ShowHands();
     void HumanTrumpClick(TCardNo card);
     void HumanConfirmsTrump();

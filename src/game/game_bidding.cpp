@@ -2,6 +2,7 @@
 // the suit question, a bad game taken over, the announcement and the flek
 // rounds.
 
+#include "bidding/flekrounds.h"
 #include "cards/handtext.h"
 #include "game/game.h"
 
@@ -32,9 +33,21 @@ void TGame::SelectTrump() {
     history_.AddTrump(declarer_->Compass, trumpCard_);
     if (observer_) observer_->TrumpChosen(hatter_, trumpCard_);
     Log("Trump = " + CardToStr(trumpCard_));
-    bool paid = false;
-    mode_.SetMode(hatterPlayer_->ChooseGame(mode_, trumpCard_, paid));
-    mode_.Pay = paid;
+    const TStrongBid standard = hatterPlayer_->StandardBid(mode_, trumpCard_);
+    if (ThinkBid(*hatterPlayer_, trumpCard_, standard, [this](const TStrongBid& bid) {
+            if (state_ == gsSelectTrump) HatterBids(bid);
+        })) {
+        return;
+    }
+    HatterBids(hatterPlayer_->Level == plStandard
+                   ? standard
+                   : hatterPlayer_->LevelBid(hatterPlayer_->BidSituation(trumpCard_), standard));
+}
+
+void TGame::HatterBids(const TStrongBid& bid) {
+    if (hatterPlayer_->Level != plStandard) hatterPlayer_->Plan(bid);
+    mode_.SetMode(bid.Mode);
+    mode_.Pay = bid.Pay;
     LogMode();
     table_.Bubbles.SayThinking(hatter_);
     SetTimer(tkTrump);
@@ -269,54 +282,22 @@ void TGame::AnnounceGood() {
 void TGame::GoodQuestion() {
     Log("Game.GoodQuestion");
     const int declarer = declarer_->Compass;
-    if (turn_ == NextCompass(declarer) || turn_ == declarer) {
-        flek_.GameFlekedInRound = false;
-        flek_.SevenFlekedInRound = false;
-    }
-    const bool canFlekGame = flek_.GameOpen && !flek_.GameFlekedInRound;
-    const bool canFlekSeven = flek_.SevenOpen && !flek_.SevenFlekedInRound;
-    if (turn_ == declarer) ++flek_.Round;
+    const TFlekTurn may = BeginGoodTurn(flek_, turn_, declarer);
     // Asked of the human too, for the marriage points it leaves in his seat.
-    TFlekAnswer answer =
-        Seat(turn_).AnswerFlek(mode_, trumpCard_, canFlekSeven, canFlekGame, flek_, declarer);
-    if (turn_ == HumanCompass) answer = questions_.AskFlek(mode_, flek_, canFlekSeven, canFlekGame);
-
-    flek_.GameFlekedInRound = flek_.GameFlekedInRound || answer.FlekGame || answer.HundredAgainst;
-    flek_.SevenFlekedInRound = flek_.SevenFlekedInRound || answer.FlekSeven || answer.SevenAgainst;
-    if (answer.FlekGame) {
-        PlaySound(wcFlek);
-        if (++flek_.GameFleks == 1) flek_.GameFlekFirst = turn_;
+    TFlekAnswer answer = Seat(turn_).AnswerFlek(mode_, trumpCard_, may.CanFlekSeven,
+                                                may.CanFlekGame, flek_, declarer);
+    if (turn_ == HumanCompass) {
+        answer = questions_.AskFlek(mode_, flek_, may.CanFlekSeven, may.CanFlekGame);
     }
-    if (answer.FlekSeven) {
-        if (!answer.FlekGame) PlaySound(wcFlek);
-        if (++flek_.SevenFleks == 1) flek_.SevenFlekFirst = turn_;
-    }
-    if (answer.SevenAgainst) {
-        mode_.SevenAgainst = true;
-        mode_.SevenAgainstCompass = turn_;
-        mode_.Seven = false;
-        flek_.SevenFleks = 0;
-    }
-    if (answer.HundredAgainst) {
-        mode_.HundredAgainst = true;
-        mode_.Hundred = false;
-        flek_.GameFleks = 0;
-    }
+    if (answer.FlekGame || answer.FlekSeven) PlaySound(wcFlek);
+    const bool over = ApplyGoodAnswer(flek_, mode_, turn_, declarer, answer);
     if (observer_) observer_->FlekAnswered(turn_, answer);
 
-    if (NextCompass(turn_) == declarer || turn_ == declarer) {
-        flek_.GameOpen = flek_.GameFlekedInRound;
-        flek_.SevenOpen = flek_.SevenFlekedInRound;
-        if (!flek_.GameOpen && !flek_.SevenOpen) {
-            const int code = mode_.GetMode();
-            const bool skip = !mode_.SevenAgainst && !mode_.HundredAgainst &&
-                              ((code == gmGame && flek_.GameFleks == 0 && flek_.SevenFleks == 0) ||
-                               (code == gm7 && flek_.GameFleks <= 1 && flek_.SevenFleks == 0));
-            EndBidding(skip ? gsSkipped : gsBeforePlay);
-            table_.Bubbles.SaySilent(turn_);
-            SetTimer(tkLastBubble);
-            return;
-        }
+    if (over) {
+        EndBidding(SkipsPlay(mode_, flek_) ? gsSkipped : gsBeforePlay);
+        table_.Bubbles.SaySilent(turn_);
+        SetTimer(tkLastBubble);
+        return;
     }
     if (turn_ == declarer && (flek_.GameOpen || flek_.SevenOpen)) table_.Bubbles.HideAll();
     if (answer.SevenAgainst || answer.HundredAgainst) ShowLabels();
@@ -339,17 +320,12 @@ void TGame::BadQuestion() {
     }
     Log("Compass = " + std::to_string(turn_));
     const int declarer = declarer_->Compass;
-    if (turn_ == NextCompass(declarer) || turn_ == declarer) flek_.GameFlekedInRound = false;
-    const bool canFlek = flek_.GameOpen && !flek_.GameFlekedInRound;
-    if (turn_ == declarer) ++flek_.Round;
+    const bool canFlek = BeginBadTurn(flek_, turn_, declarer);
     const TFlekBadAnswer answer = turn_ == HumanCompass
                                       ? questions_.AskFlekBad(mode_, flek_, canFlek)
                                       : Seat(turn_).AnswerFlekBad(mode_, declarer, canFlek, flek_);
-    flek_.GameFlekedInRound = flek_.GameFlekedInRound || answer.Flek;
-    if (answer.Flek) {
-        PlaySound(wcFlek);
-        if (++flek_.GameFleks == 1) flek_.GameFlekFirst = turn_;
-    }
+    if (answer.Flek) PlaySound(wcFlek);
+    const bool over = ApplyBadAnswer(flek_, turn_, declarer, answer);
     if (observer_) observer_->FlekBadAnswered(turn_, answer);
 
     if (answer.TakeDurch) {
@@ -360,14 +336,11 @@ void TGame::BadQuestion() {
         flek_.Clear();
         state_ = gsBadsuit;
         ShowLabels();
-    } else if (NextCompass(turn_) == declarer || turn_ == declarer) {
-        flek_.GameOpen = flek_.GameFlekedInRound;
-        if (!flek_.GameOpen) {
-            EndBidding(gsBeforePlay);
-            table_.Bubbles.SaySilent(turn_);
-            SetTimer(tkLastBubble);
-            return;
-        }
+    } else if (over) {
+        EndBidding(gsBeforePlay);
+        table_.Bubbles.SaySilent(turn_);
+        SetTimer(tkLastBubble);
+        return;
     }
     if (turn_ == declarer_->Compass && flek_.GameOpen) table_.Bubbles.HideAll();
     table_.Bubbles.SayFlekBad(turn_, flek_, answer.Flek, answer.TakeDurch);

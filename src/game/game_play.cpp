@@ -60,6 +60,28 @@ bool TGame::Think() {
     });
 }
 
+bool TGame::ThinkBid(TPlayer& seat, TCardNo trumpCard, const TStrongBid& standard,
+                     std::function<void(const TStrongBid&)> use) {
+    if (decisions_ == nullptr || seat.Level == plStandard || thinking_) return false;
+    const TBidSituation situation = seat.BidSituation(trumpCard);
+    // The worker's answer; the runner hands over only a card.
+    auto bid = std::make_shared<TStrongBid>(standard);
+    const int thinker = seat.Compass;
+    if (thinker != HumanCompass) table_.Bubbles.SayThinking(thinker);
+    thinking_ = true;
+    decisions_->Start(
+        [bid, situation, standard, &seat](const std::atomic<bool>& stop) {
+            *bid = seat.LevelBid(situation, standard, &stop);
+            return TCardNo{1};
+        },
+        [this, bid, thinker, use = std::move(use)](TCardNo) {
+            thinking_ = false;
+            if (thinker != HumanCompass) table_.Bubbles.Hide(thinker);
+            use(*bid);
+        });
+    return true;
+}
+
 bool TGame::ThinkFor(TCardNo standard, std::function<void(TCardNo)> use) {
     TPlayer& seat = Seat(turn_);
     if (decisions_ == nullptr || seat.Level == plStandard || thinking_) return false;

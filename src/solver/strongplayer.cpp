@@ -5,6 +5,7 @@
 
 #include "cards/legalmoves.h"
 #include "solver/knowledge.h"
+#include "solver/seedmix.h"
 
 namespace zolvar {
 
@@ -25,13 +26,6 @@ TCardMask LaidBy(const TTricks& tricks, int seat) {
         }
     }
     return laid;
-}
-
-std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
 }
 
 TSeatKnowledge ViewKnowledge(const TSeatView& view) {
@@ -73,16 +67,16 @@ void PlaceDeal(const TSeatView& view, const TSampledDeal& deal, TSolverPosition&
 }  // namespace
 
 std::uint64_t SituationSeed(const TSeatView& view) {
-    std::uint64_t seed = Mix(static_cast<std::uint64_t>(view.Seat));
+    std::uint64_t seed = MixSeed(static_cast<std::uint64_t>(view.Seat));
     for (TCardNo c = 1; c <= CardCount; ++c) {
-        if (view.Memory->Holds(view.Seat, c)) seed = Mix(seed ^ static_cast<std::uint64_t>(c));
+        if (view.Memory->Holds(view.Seat, c)) seed = MixSeed(seed ^ static_cast<std::uint64_t>(c));
     }
     const TTricks& tricks = *view.Tricks;
     for (int n = 1; n <= tricks.Count; ++n) {
         const TTrick& trick = *tricks.Trick(n);
         for (int k = 1; k <= trick.Count; ++k) {
             const TTrickEntry e = trick.Entries[k];
-            seed = Mix(seed ^ static_cast<std::uint64_t>(e.Card * 4 + e.Compass) << 8);
+            seed = MixSeed(seed ^ static_cast<std::uint64_t>(e.Card * 4 + e.Compass) << 8);
         }
     }
     return seed;

@@ -61,6 +61,9 @@ class TStrongPlayer {
 
     static constexpr int MaxSamples = 80;
 
+    // Lent to other searches of the same seat.
+    TSolver& Solver() { return solver_; }
+
   private:
     TCardNo Best(const TLegalMoves& moves, TCardNo standard, int samples) const;
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cards/legalmoves.h"
+#include "game/gamedeals.h"
 #include "game/gamerig.h"
 
 namespace zolvar {
@@ -66,6 +67,16 @@ class StrongGameTest : public testing::Test {
         for (int step = 0; step < 200 && rig.Bill.Bills.empty(); ++step) {
             rig.RunAuto();
             if (!runner.Pending()) continue;
+            if (rig.Game.State() == gsSelectTrump) {
+                // A strong hatter searches its game.
+                const int hatter = rig.Game.Hatter();
+                EXPECT_TRUE(rig.Game.Thinking());
+                EXPECT_EQ(Says(hatter), hatter != HumanCompass) << "hatter " << hatter;
+                runner.Finish();
+                EXPECT_FALSE(rig.Game.Thinking());
+                ++Bids;
+                continue;
+            }
             const int seat = rig.Game.Turn();
             EXPECT_TRUE(rig.Game.Thinking());
             EXPECT_EQ(rig.Game.State(), gsPlay);
@@ -87,9 +98,11 @@ class StrongGameTest : public testing::Test {
         return rig.Bubble(seat).find_first_not_of(' ') != std::string::npos;
     }
 
-    TGameRig rig;
+    // Made before the game that cancels on it as it ends.
     TScriptedRunner runner;
+    TGameRig rig;
     int Thought = 0;
+    int Bids = 0;
 };
 
 TEST_F(StrongGameTest, StrongComputersThinkOnTheRunnerAndHandsReachTheirBills) {
@@ -104,8 +117,9 @@ TEST_F(StrongGameTest, StrongComputersThinkOnTheRunnerAndHandsReachTheirBills) {
         if (rig.Happened("end normal") || rig.Happened("end caught")) ++played;
     }
     EXPECT_GT(played, 0);
-    EXPECT_EQ(runner.Started, Thought);
+    EXPECT_EQ(runner.Started, Thought + Bids);
     EXPECT_GT(Thought, 0);
+    EXPECT_GT(Bids, 0);
     EXPECT_EQ(runner.Cancelled, 0);
 }
 
@@ -148,8 +162,28 @@ TEST_F(StrongGameTest, TheHintThinksOnTheRunnerAndAClickDropsIt) {
     ASSERT_TRUE(runner.Pending());
     rig.Click(legal.back());
     EXPECT_EQ(runner.Cancelled, 1);
-    EXPECT_FALSE(rig.Game.Thinking());
+    // The game goes on: a computer after him may think, he no longer does.
+    EXPECT_TRUE(!rig.Game.Thinking() || rig.Game.Turn() != HumanCompass);
     EXPECT_EQ(rig.Host.Hints.size(), 1u);
+}
+
+// The demo in the person's seat searches its game as a hatter, also when the
+// same cards come again after a hand it played standard, as in a match.
+TEST_F(StrongGameTest, TheDemoHatterSearchesItsGameForTheSameCardsAgain) {
+    rig.Deal(test::HumanHatter[0], test::HumanHatter[1], test::HumanHatter[2]);
+    PlayToTheBill();
+    ASSERT_EQ(rig.Bill.Bills.size(), 1u);
+    EXPECT_EQ(runner.Started, 0);
+
+    rig.Setting.Level = plStrong;
+    rig.Bill.Bills.clear();
+    rig.Deal(test::HumanHatter[0], test::HumanHatter[1], test::HumanHatter[2]);
+    rig.RunAuto();
+    EXPECT_EQ(rig.Game.State(), gsSelectTrump);
+    EXPECT_TRUE(runner.Pending());
+    PlayToTheBill();
+    ASSERT_EQ(rig.Bill.Bills.size(), 1u);
+    EXPECT_EQ(Bids, 1);
 }
 
 TEST_F(StrongGameTest, TheStandardLevelNeverUsesTheRunner) {
@@ -173,8 +207,11 @@ TEST_F(StrongGameTest, ANewHandWhileAComputerThinksDropsItsChoice) {
     ASSERT_TRUE(runner.Pending()) << "no computer came to think";
     rig.Game.New();
     EXPECT_EQ(runner.Cancelled, 1);
-    EXPECT_FALSE(rig.Game.Thinking());
-    EXPECT_FALSE(runner.Pending());
+    // Only a strong hatter of the new hand may be thinking already.
+    EXPECT_EQ(rig.Game.Thinking(), runner.Pending());
+    if (runner.Pending()) {
+        EXPECT_EQ(rig.Game.State(), gsSelectTrump);
+    }
     PlayToTheBill();
     EXPECT_EQ(rig.Bill.Bills.size(), 1u);
 }

@@ -1,0 +1,58 @@
+// The questions before play without the table: what a seat that plans its
+// game foresees of the other seats' answers.
+
+#include "bidding/bidmodel.h"
+
+#include "bidding/flekrounds.h"
+
+namespace zolvar {
+
+namespace {
+
+// Seats answer by estimates that never repeat a doubling for ever, but a
+// model must end whatever they answer.
+constexpr int MaxAnswers = 60;
+
+}  // namespace
+
+TBidOutcome RunGoodRounds(const TSeatRefs& seats, int declarer, TCardNo trumpCard,
+                          const TGameMode& mode) {
+    TBidOutcome out;
+    out.Mode = mode;
+    out.Flek.SevenOpen = mode.Seven;
+    int turn = declarer;
+    for (int n = 0; n < MaxAnswers; ++n) {
+        turn = NextCompass(turn);
+        const TFlekTurn may = BeginGoodTurn(out.Flek, turn, declarer);
+        const TFlekAnswer answer = seats[static_cast<std::size_t>(turn)]->AnswerFlek(
+            out.Mode, trumpCard, may.CanFlekSeven, may.CanFlekGame, out.Flek, declarer);
+        if (ApplyGoodAnswer(out.Flek, out.Mode, turn, declarer, answer)) {
+            out.Skipped = SkipsPlay(out.Mode, out.Flek);
+            break;
+        }
+    }
+    return out;
+}
+
+TBidOutcome RunBadRounds(const TSeatRefs& seats, int declarer, const TGameMode& mode) {
+    TBidOutcome out;
+    out.Mode = mode;
+    int turn = declarer;
+    for (int n = 0; n < MaxAnswers; ++n) {
+        turn = NextCompass(turn);
+        const bool canFlek = BeginBadTurn(out.Flek, turn, declarer);
+        const TFlekBadAnswer answer = seats[static_cast<std::size_t>(turn)]->AnswerFlekBad(
+            out.Mode, declarer, canFlek, out.Flek);
+        const bool over = ApplyBadAnswer(out.Flek, turn, declarer, answer);
+        if (answer.TakeDurch) {
+            out.TakesDurch = turn;
+            out.Mode.SetMode(gmDurch);
+            out.Flek.Clear();
+            break;
+        }
+        if (over) break;
+    }
+    return out;
+}
+
+}  // namespace zolvar

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "bidding/player.h"
+#include "cards/gameflek.h"
+#include "cards/gamemode.h"
+
+namespace zolvar {
+
+// The three seats by compass, slot 0 unused.
+using TSeatRefs = std::array<TPlayer*, 4>;
+
+// How the questions before play came out.
+struct TBidOutcome {
+    TGameMode Mode;
+    TGameFlek Flek;
+    bool Skipped = false;  // a trump game settled without play
+    int TakesDurch = 0;    // the seat that took a betl over for durch; 0 none
+};
+
+// The flek rounds of a trump game as the controller asks them, every seat
+// answering with its own decisions; mode is the game the declarer announced.
+TBidOutcome RunGoodRounds(const TSeatRefs& seats, int declarer, TCardNo trumpCard,
+                          const TGameMode& mode);
+// The flek rounds of a betl or durch; a round stops at a seat that takes a
+// betl over, whose durch then has rounds of its own.
+TBidOutcome RunBadRounds(const TSeatRefs& seats, int declarer, const TGameMode& mode);
+
+}  // namespace zolvar

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "cards/card.h"
+#include "cards/gamemode.h"
+#include "money/bill.h"
+#include "solver/solvergame.h"
+
+namespace zolvar {
+
+// Two talon cards, slots 1..2.
+using TTalonCards = std::array<TCardNo, 3>;
+
+// What a hatter announces and lays to the talon.
+struct TStrongBid {
+    TModeCode Mode = gmGame;
+    bool Pay = false;
+    TTalonCards Talon{};
+};
+
+// What the hatter knows as it chooses: its twelve cards, the trump card
+// among them, and the prices.
+struct TBidSituation {
+    int Hatter = 0;
+    TCardMask Hand = 0;
+    TCardNo TrumpCard = 0;
+    TBillPrices Prices;
+};
+
+}  // namespace zolvar
