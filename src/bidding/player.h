@@ -140,7 +140,7 @@ class TPlayer {
   private:
     TRandom& random_;
     std::unique_ptr<TStrongPlayer> strong_;
-    // The talon PlanGame chose, for the game it chose.
+    // The talon of the bid Plan keeps, for that bid's game.
     struct TPlannedTalon {
         TModeCode Mode{};
         TTalonCards Cards{};

@@ -1,5 +1,6 @@
 #include "bidding/strongbid.h"
 
+#include <bit>
 #include <random>
 
 #include "brains/brain.h"
@@ -265,7 +266,7 @@ TStrongBid TStrongBidder::Choose(const TBidSituation& situation, const TStrongBi
     }
     const TCardMask trumpSeven = CardBit(MakeCard(trump_, rkSeven));
     const bool seven = (hand_ & trumpSeven) != 0 && (MaskOf(trumpTalon) & trumpSeven) == 0;
-    if (MaskOf(trumpTalon) != 0 && (MaskOf(trumpTalon) & CardBit(trumpCard)) == 0) {
+    if (std::popcount(MaskOf(trumpTalon)) == 2 && (MaskOf(trumpTalon) & CardBit(trumpCard)) == 0) {
         candidates.push_back({{gmGame, false, trumpTalon}});
         candidates.push_back({{gmGame, true, trumpTalon}});
         candidates.push_back({{gm100, false, trumpTalon}});
