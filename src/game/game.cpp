@@ -430,7 +430,11 @@ void TGame::HumanButtonClick() {
     LogHandler("HumanButtonClick");
     switch (state_) {
         case gsSelectTrump:
-            if (hatter_ == HumanCompass && trumpCard_ > 0) HumanConfirmsTrump();
+            if (hatter_ == HumanCompass && trumpCard_ > 0) {
+                // The demo's search of a game is no longer wanted.
+                StopThinking();
+                HumanConfirmsTrump();
+            }
             break;
         case gsTalonForBad:
         case gsTalonForGood:

@@ -186,6 +186,20 @@ TEST_F(StrongGameTest, TheDemoHatterSearchesItsGameForTheSameCardsAgain) {
     EXPECT_EQ(Bids, 1);
 }
 
+// The person who switches the demo off while it searches his game and
+// confirms the trump card himself drops the search.
+TEST_F(StrongGameTest, ConfirmingTheTrumpDropsTheDemosSearch) {
+    rig.Setting.Level = plStrong;
+    rig.Deal(test::HumanHatter[0], test::HumanHatter[1], test::HumanHatter[2]);
+    rig.RunAuto();
+    ASSERT_TRUE(runner.Pending());
+    rig.Auto.SetActive(false);
+    rig.Press();
+    EXPECT_EQ(runner.Cancelled, 1);
+    EXPECT_FALSE(rig.Game.Thinking());
+    EXPECT_EQ(rig.Game.State(), gsTrumpSelected);
+}
+
 TEST_F(StrongGameTest, TheStandardLevelNeverUsesTheRunner) {
     for (int hand = 0; hand < 4; ++hand) {
         rig.Bill.Bills.clear();
