@@ -77,16 +77,35 @@ double TStrongBidder::Change(int declarer, double total) const {
     return declarer == hatter_ ? 2 * total : -total;
 }
 
-// The hand played out by the seats' standard card choice.
-double TStrongBidder::PlayOut(int declarer, const TGameMode& mode, const TGameFlek& flek) {
-    const TCardNo trumpCard = mode.IsTrumpGame() ? trumpCard_ : 0;
-    const int trump = mode.IsTrumpGame() ? trump_ : 0;
+TBillInput TStrongBidder::BillInput(int declarer, const TGameMode& mode,
+                                    const TGameFlek& flek) const {
     TBillInput in;
     in.Mode = mode;
     in.Trump = trump_;
     in.Declarer = declarer;
     in.Flek = flek;
     in.Prices = prices_;
+    return in;
+}
+
+// The talon goes into the hand of the seat that takes it.
+void TStrongBidder::GiveTalon(TPlayer& taker, TCardMask talon) {
+    for (TCardNo c = 1; c <= CardCount; ++c) {
+        if ((talon & CardBit(c)) != 0) taker.TakeCard(c);
+    }
+}
+
+void TStrongBidder::SeatOthers(const TDeal& deal) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (seat != hatter_) Seat(seat, deal.Hands[static_cast<std::size_t>(seat)]);
+    }
+}
+
+// The hand played out by the seats' standard card choice.
+double TStrongBidder::PlayOut(int declarer, const TGameMode& mode, const TGameFlek& flek) {
+    const TCardNo trumpCard = mode.IsTrumpGame() ? trumpCard_ : 0;
+    const int trump = mode.IsTrumpGame() ? trump_ : 0;
+    TBillInput in = BillInput(declarer, mode, flek);
     for (int seat = 1; seat <= SeatCount; ++seat) {
         if (mode.IsTrumpGame())
             in.Seats[static_cast<std::size_t>(seat)] = MarriagesIn(HandOf(seat), trump_);
@@ -127,13 +146,8 @@ double TStrongBidder::PlayOut(int declarer, const TGameMode& mode, const TGameFl
 }
 
 double TStrongBidder::Skipped(const TGameMode& mode, const TGameFlek& flek) {
-    TBillInput in;
-    in.Mode = mode;
-    in.Trump = trump_;
-    in.Declarer = hatter_;
-    in.Flek = flek;
+    TBillInput in = BillInput(hatter_, mode, flek);
     in.Skipped = true;
-    in.Prices = prices_;
     return Change(hatter_, ComputeBill(in).Total);
 }
 
@@ -144,9 +158,7 @@ double TStrongBidder::BadGame(int declarer, TGameMode mode, TCardMask talon) {
     // Taken over for durch: the talon changes hands, and only a durch follows.
     refs_[static_cast<std::size_t>(declarer)]->ForgetTalon();
     TPlayer& taker = *refs_[static_cast<std::size_t>(outcome.TakesDurch)];
-    for (TCardNo c = 1; c <= CardCount; ++c) {
-        if ((talon & CardBit(c)) != 0) taker.TakeCard(c);
-    }
+    GiveTalon(taker, talon);
     mode.SetMode(taker.ChooseBadGame(outcome.Mode));
     taker.ChooseTalon(mode, 0);
     outcome = RunBadRounds(refs_, taker.Compass, mode);
@@ -154,9 +166,7 @@ double TStrongBidder::BadGame(int declarer, TGameMode mode, TCardMask talon) {
 }
 
 double TStrongBidder::TrumpGame(const TStrongBid& bid, const TDeal& deal, int spoiler) {
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        if (seat != hatter_) Seat(seat, deal.Hands[static_cast<std::size_t>(seat)]);
-    }
+    SeatOthers(deal);
     Seat(hatter_, hand_);
     TPlayer& hatter = *refs_[static_cast<std::size_t>(hatter_)];
     // The trump card lies aside during the questions.
@@ -167,9 +177,7 @@ double TStrongBidder::TrumpGame(const TStrongBid& bid, const TDeal& deal, int sp
         hatter.Hand.Add(trumpCard_);
         hatter.ForgetTalon();
         TPlayer& taker = *refs_[static_cast<std::size_t>(spoiler)];
-        for (TCardNo c = 1; c <= CardCount; ++c) {
-            if ((talon & CardBit(c)) != 0) taker.TakeCard(c);
-        }
+        GiveTalon(taker, talon);
         TGameMode trumpMode;
         trumpMode.SetMode(bid.Mode);
         TGameMode mode;
@@ -198,9 +206,7 @@ int TStrongBidder::Spoiler(const TDeal& deal) {
 }
 
 double TStrongBidder::BadBid(const TStrongBid& bid, const TDeal& deal) {
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        if (seat != hatter_) Seat(seat, deal.Hands[static_cast<std::size_t>(seat)]);
-    }
+    SeatOthers(deal);
     const TCardMask talon = MaskOf(bid.Talon);
     Seat(hatter_, hand_);
     LayTalon(*refs_[static_cast<std::size_t>(hatter_)], talon);

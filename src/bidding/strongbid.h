@@ -53,6 +53,10 @@ class TStrongBidder {
     // The hatter's change for a bill whose total is total.
     double Change(int declarer, double total) const;
     void Seat(int compass, TCardMask cards);
+    // The two others hold their cards of the deal.
+    void SeatOthers(const TDeal& deal);
+    void GiveTalon(TPlayer& taker, TCardMask talon);
+    TBillInput BillInput(int declarer, const TGameMode& mode, const TGameFlek& flek) const;
     void LayTalon(TPlayer& seat, TCardMask talon);
     TCardMask HandOf(int compass) const;
 
