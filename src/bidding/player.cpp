@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "bidding/rolloutplayer.h"
 #include "cards/handtext.h"
 
 namespace zolvar {
@@ -14,6 +15,8 @@ TPlayer::TPlayer(int compass, TRandom& random, std::unique_ptr<TEst> est)
       random_(random) {
     Reset();
 }
+
+TPlayer::~TPlayer() = default;
 
 void TPlayer::SetLogDir(const std::filesystem::path& dir) {
     logDir_ = dir;

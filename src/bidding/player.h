@@ -22,6 +22,8 @@
 
 namespace zolvar {
 
+class TRolloutPlayer;
+
 struct TFlekAnswer {
     bool HundredAgainst = false;
     bool SevenAgainst = false;
@@ -45,6 +47,7 @@ class TPlayer {
     // estimate the seat judges with (a plain TEst when null).
     TPlayer(int compass, TRandom& random, std::unique_ptr<TEst> est = nullptr);
 
+    ~TPlayer();
     TPlayer(const TPlayer&) = delete;
     TPlayer& operator=(const TPlayer&) = delete;
 
@@ -140,6 +143,7 @@ class TPlayer {
   private:
     TRandom& random_;
     std::unique_ptr<TStrongPlayer> strong_;
+    std::unique_ptr<TRolloutPlayer> rollout_;
     // The talon of the bid Plan keeps, for that bid's game.
     struct TPlannedTalon {
         TModeCode Mode{};

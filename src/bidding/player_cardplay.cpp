@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "bidding/player.h"
+#include "bidding/rolloutplayer.h"
 #include "brains/betlbrain.h"
 #include "brains/durchbrain.h"
 #include "brains/hundredbrain.h"
@@ -47,7 +48,9 @@ TCardNo TPlayer::ChooseLevelCard(const TSeatView& view, TCardNo standard,
                                  const std::atomic<bool>* stop) {
     if (Level == plRandom) return TStrongPlayer::ChooseRandom(view);
     if (Level != plStrong) return standard;
-    return Strong().Choose(view, standard, stop);
+    if (!rollout_)
+        rollout_ = std::make_unique<TRolloutPlayer>(Strong(), random_.DeterministicChoice());
+    return rollout_->Choose(view, standard, stop);
 }
 
 TStrongPlayer& TPlayer::Strong() {

@@ -3,7 +3,7 @@
 #include <bit>
 #include <random>
 
-#include "brains/brain.h"
+#include "bidding/playout.h"
 #include "money/bill.h"
 #include "solver/seedmix.h"
 
@@ -103,45 +103,12 @@ void TStrongBidder::SeatOthers(const TDeal& deal) {
 
 // The hand played out by the seats' standard card choice.
 double TStrongBidder::PlayOut(int declarer, const TGameMode& mode, const TGameFlek& flek) {
-    const TCardNo trumpCard = mode.IsTrumpGame() ? trumpCard_ : 0;
-    const int trump = mode.IsTrumpGame() ? trump_ : 0;
     TBillInput in = BillInput(declarer, mode, flek);
     for (int seat = 1; seat <= SeatCount; ++seat) {
         if (mode.IsTrumpGame())
             in.Seats[static_cast<std::size_t>(seat)] = MarriagesIn(HandOf(seat), trump_);
     }
-    TBrain judge(0, random_);
-    judge.SetGame(mode, trump);
-    TTricks& tricks = in.Tricks;
-    int turn = declarer;
-    for (int n = 0; n < 3 * TTricks::MaxTricks; ++n) {
-        TPlayer& seat = *refs_[static_cast<std::size_t>(turn)];
-        const TCardNo card = seat.ChooseStandardCard(mode, trumpCard, tricks, flek, declarer);
-        if (card == 0) break;
-        if (mode.IsTrumpGame() && CardRank(card) == rkOber && seat.HoldsMarriage(CardSuit(card))) {
-            for (TPlayer* s : refs_) {
-                if (s != nullptr) s->Remember(card + 1, turn, stInHand);
-            }
-        }
-        seat.Hand.Remove(card);
-        for (TPlayer* s : refs_) {
-            if (s != nullptr) s->Remember(card, turn, stInTrick);
-        }
-        tricks.Add(card, turn);
-        if (tricks.Position != 1) {
-            turn = NextCompass(turn);
-            continue;
-        }
-        TTrick& trick = tricks.Current();
-        trick.Winner = judge.TrickWinner(trick);
-        turn = trick.Winner;
-        if ((mode.Betl && trick.Winner == declarer) || (mode.Durch && trick.Winner != declarer)) {
-            ++tricks.Count;
-            in.Caught = true;
-            break;
-        }
-        if (tricks.Count >= TTricks::MaxTricks) break;
-    }
+    in.Caught = PlayOn(refs_, mode, trumpCard_, flek, declarer, in.Tricks, declarer, 0, random_);
     return Change(declarer, ComputeBill(in).Total);
 }
 

@@ -29,26 +29,15 @@ struct TSeatView {
     TBillSeat OwnMarriages;  // what the bill will count for this seat
 };
 
-// The card choice of the strong level: deals the cards the seat has not seen
-// many times, consistently with what it knows, solves every deal with all
-// cards open and lays the card with the best mean value. How many deals
-// depends only on the situation, and the deals are drawn from a generator
-// seeded by the situation, so the same situation always gives the same card.
+// What the strong level keeps for a seat: the solver its searches share, the
+// sample limit tests set, and the times of its decisions a match records.
 class TStrongPlayer {
   public:
     TStrongPlayer();
 
-    // standard: the card the standard level would lay; it wins a tie. A
-    // choice stopped by the flag gives it back too.
-    TCardNo Choose(const TSeatView& view, TCardNo standard,
-                   const std::atomic<bool>* stop = nullptr);
     // A legal card at random, from the situation's generator: the floor a
     // match measures against.
     static TCardNo ChooseRandom(const TSeatView& view);
-
-    // The deals solved for a decision with the legal cards given, tricks left
-    // to play counted from the one in progress.
-    static int SamplesFor(int tricksLeft, int legalCards);
 
     // At most this many deals a decision (0: as the situation says); tests
     // play quicker with few.
@@ -59,18 +48,18 @@ class TStrongPlayer {
     bool RecordTimes = false;
     std::vector<double> DecisionMs;
 
-    static constexpr int MaxSamples = 80;
-
-    // Lent to other searches of the same seat.
+    // Lent to the searches of the seat.
     TSolver& Solver() { return solver_; }
 
   private:
-    TCardNo Best(const TLegalMoves& moves, TCardNo standard, int samples) const;
-
     TSolver solver_;
-    // What each legal card (1..) is worth to the seat's side in each deal.
-    std::array<std::array<double, 13>, MaxSamples> gains_{};
 };
+
+// What the seat knows of where the cards are, the trump card shown included.
+TSeatKnowledge ViewKnowledge(const TSeatView& view);
+
+// The cards the seat laid to the tricks so far.
+TCardMask LaidBy(const TTricks& tricks, int seat);
 
 // The seed of a situation: the seat, its hand and every card laid so far.
 std::uint64_t SituationSeed(const TSeatView& view);

@@ -14,6 +14,7 @@
 #include "cards/legalmoves.h"
 #include "cards/trickrule.h"
 #include "solver/dealsampler.h"
+#include "solver/strongplayer.h"
 
 namespace zolvar::test {
 
@@ -67,6 +68,20 @@ struct TPlayedHand {
 
     TSampledDeal Truth() const { return {Hands, Talon}; }
 };
+
+// What the seat sees of the hand; memory: what it knows, its own record's by
+// default.
+inline TSeatView ViewOf(const TPlayedHand& h, int seat, const TCardMemory* memory = nullptr) {
+    TSeatView view;
+    view.Seat = seat;
+    view.Memory = memory != nullptr ? memory : &h.Memory[seat];
+    view.Tricks = &h.Tricks;
+    view.Mode = h.Mode;
+    view.TrumpCard = h.TrumpCard;
+    view.Trump = h.Trump;
+    view.Declarer = h.Declarer;
+    return view;
+}
 
 // Chooses the card the seat on turn lays from its legal ones.
 using TChooser = std::function<TCardNo(const TPlayedHand&, int turn, const TLegalMoves&)>;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bidding/bidmodel.h"
+#include "cards/gameflek.h"
+#include "cards/gamemode.h"
+#include "cards/trick.h"
+#include "common/random.h"
+
+namespace zolvar {
+
+// The seat on turn lays card: out of its hand, remembered by every seat, and
+// in a trump game an ober with its king shows the king.
+void LayCard(const TSeatRefs& seats, const TGameMode& mode, int turn, TCardNo card);
+
+// Plays the hand on from tricks with every seat's standard card, turn to lay
+// next; first, when not 0, is the card turn lays instead of its own choice.
+// Every seat remembers each card laid and a king shown with its marriage
+// ober. True when the declarer of a betl or durch was caught, which ends the
+// hand there; tricks then counts the trick that caught him.
+bool PlayOn(const TSeatRefs& seats, const TGameMode& mode, TCardNo trumpCard, const TGameFlek& flek,
+            int declarer, TTricks& tricks, int turn, TCardNo first, TRandom& random);
+
+}  // namespace zolvar

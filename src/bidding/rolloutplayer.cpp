@@ -1,0 +1,162 @@
+#include "bidding/rolloutplayer.h"
+
+#include <chrono>
+#include <vector>
+
+#include "bidding/player.h"
+#include "bidding/playout.h"
+#include "cards/legalmoves.h"
+#include "money/bill.h"
+#include "solver/solvergame.h"
+
+namespace zolvar {
+
+namespace {
+
+// The seat to lay next.
+int TurnOf(const TTricks& tricks, int declarer) {
+    if (tricks.Count == 0) return declarer;
+    const TTrick& trick = *tricks.Trick(tricks.Count);
+    if (tricks.Position == 1) return trick.Winner;
+    return NextCompass(trick.Entries[trick.Count].Compass);
+}
+
+TGameFlek FlekOf(const TSeatView& view) {
+    TGameFlek flek;
+    flek.GameFleks = view.GameFleks;
+    flek.SevenFleks = view.SevenFleks;
+    return flek;
+}
+
+}  // namespace
+
+TRolloutPlayer::TRolloutPlayer(TStrongPlayer& strong, bool deterministic) : strong_(strong) {
+    random_.SetDeterministicChoice(deterministic);
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        seats_[static_cast<std::size_t>(seat)] = std::make_unique<TPlayer>(seat, random_);
+        refs_[static_cast<std::size_t>(seat)] = seats_[static_cast<std::size_t>(seat)].get();
+    }
+}
+
+TRolloutPlayer::~TRolloutPlayer() = default;
+
+double TRolloutPlayer::SeatDeal(const TSeatView& view, const TSampledDeal& deal) {
+    const TTricks& played = *view.Tricks;
+    const TCardNo trumpCard = view.Mode.IsTrumpGame() ? view.TrumpCard : 0;
+    // As the table deals: each seat knows its cards, the declarer his talon.
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        TPlayer& player = *refs_[static_cast<std::size_t>(seat)];
+        player.Reset();
+        const TCardMask held = deal.Hands[static_cast<std::size_t>(seat)] | LaidBy(played, seat);
+        for (TCardNo c = 1; c <= CardCount; ++c) {
+            if ((held & CardBit(c)) != 0) {
+                player.ReceiveCard(c);
+            } else if (seat == view.Declarer && (deal.Talon & CardBit(c)) != 0) {
+                player.Remember(c, seat, stInTalon);
+            }
+        }
+    }
+    const TGameFlek flek = FlekOf(view);
+    TTricks tricks;
+    double weight = 1;
+    for (int n = 1; n <= played.Count; ++n) {
+        const TTrick& trick = *played.Trick(n);
+        for (int k = 1; k <= trick.Count; ++k) {
+            const TTrickEntry e = trick.Entries[k];
+            TPlayer& seat = *refs_[static_cast<std::size_t>(e.Compass)];
+            // A betl declarer's first lead comes from an estimate not made here.
+            const bool betlLead = view.Mode.Betl && e.Compass == view.Declarer && n == 1;
+            if (e.Compass != view.Seat && !betlLead &&
+                seat.ChooseStandardCard(view.Mode, trumpCard, tricks, flek, view.Declarer) !=
+                    e.Card)
+                weight *= Miss;
+            LayCard(refs_, view.Mode, e.Compass, e.Card);
+            tricks.Add(e.Card, e.Compass);
+        }
+        if (trick.Count == 3) tricks.Current().Winner = trick.Winner;
+    }
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        memory_[static_cast<std::size_t>(seat)] = refs_[static_cast<std::size_t>(seat)]->Memory;
+        hands_[static_cast<std::size_t>(seat)] = deal.Hands[static_cast<std::size_t>(seat)];
+    }
+    // The seat itself knows what it knows.
+    memory_[static_cast<std::size_t>(view.Seat)] = *view.Memory;
+    return weight;
+}
+
+double TRolloutPlayer::Rollout(const TSeatView& view, TCardNo card) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        TPlayer& player = *refs_[static_cast<std::size_t>(seat)];
+        player.Memory = memory_[static_cast<std::size_t>(seat)];
+        player.Hand.Clear();
+        const TCardMask hand = hands_[static_cast<std::size_t>(seat)];
+        for (TCardNo c = 1; c <= CardCount; ++c) {
+            if ((hand & CardBit(c)) != 0) player.Hand.Add(c);
+        }
+    }
+    TBillInput in;
+    in.Mode = view.Mode;
+    in.Trump = view.Trump;
+    in.Declarer = view.Declarer;
+    in.Flek = FlekOf(view);
+    in.Prices = view.Prices;
+    in.Tricks = *view.Tricks;
+    const int trump = view.Mode.IsTrumpGame() ? view.Trump : 0;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        in.Seats[static_cast<std::size_t>(seat)] =
+            seat == view.Seat
+                ? view.OwnMarriages
+                : MarriagesIn(hands_[static_cast<std::size_t>(seat)] | LaidBy(*view.Tricks, seat),
+                              trump);
+    }
+    const TCardNo trumpCard = view.Mode.IsTrumpGame() ? view.TrumpCard : 0;
+    in.Caught = PlayOn(refs_, view.Mode, trumpCard, in.Flek, view.Declarer, in.Tricks,
+                       TurnOf(*view.Tricks, view.Declarer), card, random_);
+    const double total = ComputeBill(in).Total;
+    return view.Seat == view.Declarer ? 2 * total : -total;
+}
+
+TCardNo TRolloutPlayer::Choose(const TSeatView& view, TCardNo standard,
+                               const std::atomic<bool>* stop) {
+    TLegalMoves moves(view.Seat);
+    moves.Compute(*view.Memory, view.Mode, *view.Tricks, view.Declarer, view.Trump);
+    if (moves.Count <= 1) return moves.Count == 1 ? moves.Get(1) : standard;
+    const TDealSampler sampler(ViewKnowledge(view));
+    if (sampler.Count() == 0) return standard;
+    int samples = Samples;
+    if (strong_.SampleLimit > 0) samples = std::min(samples, strong_.SampleLimit);
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t seed = SituationSeed(view);
+    std::mt19937_64 generator(seed);
+    random_.Seed(seed);
+    std::vector<double> sums(static_cast<std::size_t>(moves.Count) + 1, 0.0);
+    TSampledDeal deal;
+    for (int i = 0; i < samples; ++i) {
+        if (stop != nullptr && stop->load()) return standard;
+        if (!sampler.Sample(generator, deal)) return standard;
+        const double weight = SeatDeal(view, deal);
+        for (int m = 1; m <= moves.Count; ++m)
+            sums[static_cast<std::size_t>(m)] += weight * Rollout(view, moves.Get(m));
+    }
+    constexpr double Tie = 1e-9;
+    int best = 1;
+    for (int m = 2; m <= moves.Count; ++m) {
+        if (sums[static_cast<std::size_t>(m)] > sums[static_cast<std::size_t>(best)] + Tie)
+            best = m;
+    }
+    TCardNo card = moves.Get(best);
+    for (int m = 1; m <= moves.Count; ++m) {
+        if (moves.Get(m) == standard &&
+            sums[static_cast<std::size_t>(m)] >= sums[static_cast<std::size_t>(best)] - Tie)
+            card = standard;
+    }
+    if (strong_.RecordTimes) {
+        strong_.DecisionMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    return card;
+}
+
+}  // namespace zolvar

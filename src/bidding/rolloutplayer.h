@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+#include "bidding/bidmodel.h"
+#include "cards/cardmemory.h"
+#include "common/random.h"
+#include "solver/dealsampler.h"
+#include "solver/strongplayer.h"
+
+namespace zolvar {
+
+class TPlayer;
+
+// The strong level's card: it deals the unseen cards many times as the
+// seat's knowledge allows, lays each legal card in each deal and plays the
+// rest out with every seat's standard choice, and lays the card that earns
+// most on average. The others at the table are standard players, so their
+// answers are foreseen as they are, not as the best ones; and a deal in
+// which they would have laid other cards than they did counts for less.
+class TRolloutPlayer {
+  public:
+    // strong: the seat's searcher, whose sample limit applies; deterministic:
+    // the table's players always take the lowest choice, as the simulator's
+    // deterministic mode has them.
+    TRolloutPlayer(TStrongPlayer& strong, bool deterministic);
+    ~TRolloutPlayer();
+
+    // standard: the standard level's card; it wins a tie, and a choice
+    // stopped by the flag gives it back.
+    TCardNo Choose(const TSeatView& view, TCardNo standard,
+                   const std::atomic<bool>* stop = nullptr);
+
+    // The seats take the deal as it was at the start of play and lay again
+    // the cards laid so far. The weight of the deal: Miss for every card
+    // another seat laid that its standard choice would not have.
+    double SeatDeal(const TSeatView& view, const TSampledDeal& deal);
+
+    static constexpr int Samples = 48;
+    static constexpr double Miss = 0.2;
+
+  private:
+    // The seat's change of credits when it lays card in the deal seated.
+    double Rollout(const TSeatView& view, TCardNo card);
+
+    TStrongPlayer& strong_;
+    TRandom random_;
+    std::array<std::unique_ptr<TPlayer>, 4> seats_;
+    TSeatRefs refs_{};
+    // The seats as SeatDeal leaves them, for every rollout of the deal.
+    std::array<TCardMemory, 4> memory_{};
+    std::array<TCardMask, 4> hands_{};
+};
+
+}  // namespace zolvar

@@ -1,0 +1,151 @@
+// The strong level's card: always a legal card, the same card for the same
+// situation, and deals weighed by how well they fit the cards the standard
+// players laid.
+
+#include "bidding/rolloutplayer.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "bidding/player.h"
+#include "bidding/playout.h"
+#include "solver/playedhand.h"
+
+namespace zolvar {
+namespace {
+
+using test::TPlayedHand;
+using test::ViewOf;
+
+int TurnOf(const TPlayedHand& h) {
+    const TTricks& t = h.Tricks;
+    if (t.Position != 1) return NextCompass(t.Current().Entries[t.Current().Count].Compass);
+    return t.Count == 0 ? h.Declarer : t.WinnerOf(t.Count);
+}
+
+#ifdef NDEBUG
+constexpr int HandsPerMode = 1000;
+#else
+constexpr int HandsPerMode = 40;  // the sanitizer build is many times slower
+#endif
+
+// One seat plays strong, in turn each seat of the table; the others lay
+// random legal cards, so that every kind of situation comes its way.
+class RolloutPlayerModeTest : public testing::TestWithParam<TModeCode> {};
+
+TEST_P(RolloutPlayerModeTest, EveryCardLaidIsLegal) {
+    const TModeCode mode = GetParam();
+    TStrongPlayer strong;
+    strong.SampleLimit = 1;
+    TRolloutPlayer rollout(strong, false);
+    std::mt19937_64 g(21 + static_cast<unsigned>(mode));
+    int cards = 0;
+    for (int hand = 0; hand < HandsPerMode; ++hand) {
+        const int strongSeat = hand % SeatCount + 1;
+        const TPlayedHand h = test::PlayHand(
+            g, 30,
+            [&](const TPlayedHand& played, int turn, const TLegalMoves& legal) {
+                if (turn != strongSeat) return legal.Get(test::Draw(g, 1, legal.Count));
+                const TCardNo card = rollout.Choose(ViewOf(played, turn), legal.Get(1));
+                EXPECT_TRUE(legal.Contains(card)) << "hand " << hand << " card " << card;
+                ++cards;
+                return legal.Contains(card) ? card : legal.Get(1);
+            },
+            mode);
+        ASSERT_FALSE(HasFailure()) << "hand " << hand;
+        ASSERT_GE(h.Plays.size(), 3u);
+    }
+    EXPECT_GE(cards, HandsPerMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, RolloutPlayerModeTest,
+                         testing::Values(gmGame, gm7, gm100, gm107, gmBetl, gmDurch));
+
+TEST(RolloutPlayerTest, TheSameSituationGivesTheSameCardAndAStopTheStandardOne) {
+    std::mt19937_64 g(5);
+    int differed = 0;
+    for (int round = 0; round < 30; ++round) {
+        const TPlayedHand h = test::PlayHand(g, test::Draw(g, 0, 20));
+        const int seat = TurnOf(h);
+        TLegalMoves legal(seat);
+        legal.Compute(h.Memory[seat], h.Mode, h.Tricks, h.Declarer, h.Trump);
+        if (legal.Count < 2) continue;
+        const TSeatView view = ViewOf(h, seat);
+        TStrongPlayer strongOne, strongTwo;
+        strongOne.SampleLimit = strongTwo.SampleLimit = 6;
+        TRolloutPlayer one(strongOne, false), two(strongTwo, false);
+        const TCardNo standard = legal.Get(legal.Count);
+        const TCardNo card = one.Choose(view, standard);
+        EXPECT_EQ(card, two.Choose(view, standard)) << "round " << round;
+        differed += card != standard;
+        const std::atomic<bool> stop{true};
+        EXPECT_EQ(one.Choose(view, standard, &stop), standard) << "round " << round;
+    }
+    EXPECT_GT(differed, 0);
+}
+
+// Standard players with the table's memories lay every card of a hand; the
+// cards laid were theirs to choose in the true deal, and other deals fit
+// them less well.
+TEST(RolloutPlayerTest, TheTrueDealFitsTheCardsTheStandardPlayersLaid) {
+    std::mt19937_64 g(17);
+    TRandom random;
+    random.SetDeterministicChoice(true);
+    int weighed = 0;
+    int lighter = 0;
+    for (int round = 0; round < 120; ++round) {
+        std::array<std::unique_ptr<TPlayer>, 4> seats;
+        TSeatRefs refs{};
+        std::size_t laid = 0;
+        const auto seat = [&](int compass) -> TPlayer& {
+            return *refs[static_cast<std::size_t>(compass)];
+        };
+        const TPlayedHand h = test::PlayHand(
+            g, test::Draw(g, 1, 26), [&](const TPlayedHand& played, int turn, const TLegalMoves&) {
+                if (played.Plays.empty()) {
+                    // The table deals: each seat its cards, the declarer his talon.
+                    for (int s = 1; s <= SeatCount; ++s) {
+                        seats[static_cast<std::size_t>(s)] = std::make_unique<TPlayer>(s, random);
+                        refs[static_cast<std::size_t>(s)] =
+                            seats[static_cast<std::size_t>(s)].get();
+                        for (TCardNo c = 1; c <= CardCount; ++c) {
+                            if (played.Hands[s] & CardBit(c)) seat(s).ReceiveCard(c);
+                        }
+                    }
+                    for (TCardNo c = 1; c <= CardCount; ++c) {
+                        if (played.Talon & CardBit(c))
+                            seat(played.Declarer).Remember(c, played.Declarer, stInTalon);
+                    }
+                }
+                for (; laid < played.Plays.size(); ++laid) {
+                    const test::TPlay& p = played.Plays[laid];
+                    LayCard(refs, played.Mode, p.Compass, p.Card);
+                }
+                const TCardNo trumpCard = played.TrumpGame() ? played.TrumpCard : 0;
+                return seat(turn).ChooseStandardCard(played.Mode, trumpCard, played.Tricks, {},
+                                                     played.Declarer);
+            });
+        if (h.Plays.size() < 4) continue;
+        for (; laid < h.Plays.size(); ++laid)
+            LayCard(refs, h.Mode, h.Plays[laid].Compass, h.Plays[laid].Card);
+        const int on = TurnOf(h);
+        const TSeatView view = ViewOf(h, on, &seat(on).Memory);
+        TStrongPlayer strong;
+        TRolloutPlayer rollout(strong, true);
+        EXPECT_EQ(rollout.SeatDeal(view, h.Truth()), 1.0) << "round " << round;
+        ++weighed;
+        const TDealSampler sampler(ViewKnowledge(view));
+        TSampledDeal deal;
+        for (int i = 0; i < 10 && sampler.Sample(g, deal); ++i) {
+            const double weight = rollout.SeatDeal(view, deal);
+            EXPECT_GT(weight, 0.0);
+            lighter += weight < 1.0;
+        }
+    }
+    EXPECT_GT(weighed, 50);
+    EXPECT_GT(lighter, 0);
+}
+
+}  // namespace
+}  // namespace zolvar
