@@ -40,9 +40,33 @@ TRolloutPlayer::TRolloutPlayer(TStrongPlayer& strong, bool deterministic) : stro
 
 TRolloutPlayer::~TRolloutPlayer() = default;
 
+double TRolloutPlayer::BidWeight(const TSeatView& view, const TSampledDeal& deal) {
+    // A trump game is the hatter's; against it the seat knows how a
+    // standard hatter chooses his game and talon.
+    if (!view.Mode.IsTrumpGame() || view.Seat == view.Declarer) return 1;
+    TPlayer& hatter = *refs_[static_cast<std::size_t>(view.Declarer)];
+    hatter.Reset();
+    const TCardMask twelve = deal.Hands[static_cast<std::size_t>(view.Declarer)] |
+                             LaidBy(*view.Tricks, view.Declarer) | deal.Talon;
+    for (TCardNo c = 1; c <= CardCount; ++c) {
+        if ((twelve & CardBit(c)) != 0) hatter.ReceiveCard(c);
+    }
+    const TStrongBid bid = hatter.StandardBid(TGameMode{}, view.TrumpCard);
+    double weight = 1;
+    if (bid.Mode != view.Mode.GetMode()) weight *= Miss;
+    TCardMask talon = 0;
+    for (int i = 1; i <= 2; ++i) {
+        if (bid.Talon[static_cast<std::size_t>(i)] != 0)
+            talon |= CardBit(bid.Talon[static_cast<std::size_t>(i)]);
+    }
+    if (talon != deal.Talon) weight *= Miss;
+    return weight;
+}
+
 double TRolloutPlayer::SeatDeal(const TSeatView& view, const TSampledDeal& deal) {
     const TTricks& played = *view.Tricks;
     const TCardNo trumpCard = view.Mode.IsTrumpGame() ? view.TrumpCard : 0;
+    double weight = BidWeight(view, deal);
     // As the table deals: each seat knows its cards, the declarer his talon.
     for (int seat = 1; seat <= SeatCount; ++seat) {
         TPlayer& player = *refs_[static_cast<std::size_t>(seat)];
@@ -58,7 +82,6 @@ double TRolloutPlayer::SeatDeal(const TSeatView& view, const TSampledDeal& deal)
     }
     const TGameFlek flek = FlekOf(view);
     TTricks tricks;
-    double weight = 1;
     for (int n = 1; n <= played.Count; ++n) {
         const TTrick& trick = *played.Trick(n);
         for (int k = 1; k <= trick.Count; ++k) {

@@ -35,13 +35,17 @@ class TRolloutPlayer {
 
     // The seats take the deal as it was at the start of play and lay again
     // the cards laid so far. The weight of the deal: Miss for every card
-    // another seat laid that its standard choice would not have.
+    // another seat laid that its standard choice would not have, and against
+    // a trump game Miss for a game and again for a talon other than a
+    // standard hatter would choose from his cards of the deal.
     double SeatDeal(const TSeatView& view, const TSampledDeal& deal);
 
-    static constexpr int Samples = 48;
-    static constexpr double Miss = 0.2;
+    static constexpr int Samples = 96;
+    static constexpr double Miss = 0.3;
 
   private:
+    // SeatDeal's weight for the hatter's game and talon.
+    double BidWeight(const TSeatView& view, const TSampledDeal& deal);
     // The seat's change of credits when it lays card in the deal seated.
     double Rollout(const TSeatView& view, TCardNo card);
 

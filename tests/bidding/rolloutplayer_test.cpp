@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "bidding/player.h"
@@ -130,6 +131,9 @@ TEST(RolloutPlayerTest, TheTrueDealFitsTheCardsTheStandardPlayersLaid) {
         for (; laid < h.Plays.size(); ++laid)
             LayCard(refs, h.Mode, h.Plays[laid].Compass, h.Plays[laid].Card);
         const int on = TurnOf(h);
+        // A defender of a trump game weighs the hatter's bid too, which these
+        // random games do not follow; the next test has it.
+        if (h.TrumpGame() && on != h.Declarer) continue;
         const TSeatView view = ViewOf(h, on, &seat(on).Memory);
         TStrongPlayer strong;
         TRolloutPlayer rollout(strong, true);
@@ -143,8 +147,54 @@ TEST(RolloutPlayerTest, TheTrueDealFitsTheCardsTheStandardPlayersLaid) {
             lighter += weight < 1.0;
         }
     }
-    EXPECT_GT(weighed, 50);
+    EXPECT_GT(weighed, 30);
     EXPECT_GT(lighter, 0);
+}
+
+// Against a standard hatter the deal fits the game he announced and the talon
+// he laid: the true deal in full, other deals of the unseen cards often not.
+TEST(RolloutPlayerTest, AgainstAStandardHatterTheTrueDealFitsHisBid) {
+    std::mt19937_64 g(23);
+    TRandom random;
+    int weighed = 0;
+    int lighter = 0;
+    for (int round = 0; round < 60; ++round) {
+        std::array<TCardNo, CardCount> pack{};
+        for (int i = 0; i < CardCount; ++i) pack[static_cast<std::size_t>(i)] = i + 1;
+        std::shuffle(pack.begin(), pack.end(), g);
+        const int declarer = test::Draw(g, 1, 3);
+        TPlayer hatter(declarer, random);
+        for (int i = 0; i < 12; ++i) hatter.ReceiveCard(pack[static_cast<std::size_t>(i)]);
+        const TCardNo trumpCard = hatter.ChooseTrump();
+        const TStrongBid bid = hatter.StandardBid(TGameMode{}, trumpCard);
+        if (bid.Mode > gm107) continue;
+        TPlayedHand h;
+        h.Mode.SetMode(bid.Mode);
+        h.Declarer = declarer;
+        h.TrumpCard = trumpCard;
+        h.Trump = CardSuit(trumpCard);
+        h.Talon = CardBit(bid.Talon[1]) | CardBit(bid.Talon[2]);
+        for (int i = 0; i < 12; ++i)
+            h.Hands[declarer] |= CardBit(pack[static_cast<std::size_t>(i)]);
+        h.Hands[declarer] &= ~h.Talon;
+        const int defender = NextCompass(declarer);
+        for (int i = 12; i < 22; ++i)
+            h.Hands[defender] |= CardBit(pack[static_cast<std::size_t>(i)]);
+        for (int i = 22; i < 32; ++i)
+            h.Hands[NextCompass(defender)] |= CardBit(pack[static_cast<std::size_t>(i)]);
+        const TCardMemory memory = test::Holding(defender, h.Hands[defender]);
+        const TSeatView view = ViewOf(h, defender, &memory);
+        TStrongPlayer strong;
+        TRolloutPlayer rollout(strong, false);
+        EXPECT_EQ(rollout.SeatDeal(view, h.Truth()), 1.0) << "round " << round;
+        ++weighed;
+        const TDealSampler sampler(ViewKnowledge(view));
+        TSampledDeal deal;
+        for (int i = 0; i < 10 && sampler.Sample(g, deal); ++i)
+            lighter += rollout.SeatDeal(view, deal) < 1.0;
+    }
+    EXPECT_GT(weighed, 20);
+    EXPECT_GT(lighter, weighed);
 }
 
 }  // namespace
