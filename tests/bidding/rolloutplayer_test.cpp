@@ -86,6 +86,24 @@ TEST(RolloutPlayerTest, TheSameSituationGivesTheSameCardAndAStopTheStandardOne) 
     EXPECT_GT(differed, 0);
 }
 
+// The true deal weighs 1 from the seat's view; how many of ten deals drawn
+// as it could see them weigh less.
+int LighterThanTheTruth(const TSeatView& view, const TSampledDeal& truth, bool deterministic,
+                        std::mt19937_64& g, int round) {
+    TStrongPlayer strong;
+    TRolloutPlayer rollout(strong, deterministic);
+    EXPECT_EQ(rollout.SeatDeal(view, truth), 1.0) << "round " << round;
+    const TDealSampler sampler(ViewKnowledge(view));
+    TSampledDeal deal;
+    int lighter = 0;
+    for (int i = 0; i < 10 && sampler.Sample(g, deal); ++i) {
+        const double weight = rollout.SeatDeal(view, deal);
+        EXPECT_GT(weight, 0.0);
+        lighter += weight < 1.0;
+    }
+    return lighter;
+}
+
 // Standard players with the table's memories lay every card of a hand; the
 // cards laid were theirs to choose in the true deal, and other deals fit
 // them less well.
@@ -135,17 +153,8 @@ TEST(RolloutPlayerTest, TheTrueDealFitsTheCardsTheStandardPlayersLaid) {
         // random games do not follow; the next test has it.
         if (h.TrumpGame() && on != h.Declarer) continue;
         const TSeatView view = ViewOf(h, on, &seat(on).Memory);
-        TStrongPlayer strong;
-        TRolloutPlayer rollout(strong, true);
-        EXPECT_EQ(rollout.SeatDeal(view, h.Truth()), 1.0) << "round " << round;
+        lighter += LighterThanTheTruth(view, h.Truth(), true, g, round);
         ++weighed;
-        const TDealSampler sampler(ViewKnowledge(view));
-        TSampledDeal deal;
-        for (int i = 0; i < 10 && sampler.Sample(g, deal); ++i) {
-            const double weight = rollout.SeatDeal(view, deal);
-            EXPECT_GT(weight, 0.0);
-            lighter += weight < 1.0;
-        }
     }
     EXPECT_GT(weighed, 30);
     EXPECT_GT(lighter, 0);
@@ -184,14 +193,8 @@ TEST(RolloutPlayerTest, AgainstAStandardHatterTheTrueDealFitsHisBid) {
             h.Hands[NextCompass(defender)] |= CardBit(pack[static_cast<std::size_t>(i)]);
         const TCardMemory memory = test::Holding(defender, h.Hands[defender]);
         const TSeatView view = ViewOf(h, defender, &memory);
-        TStrongPlayer strong;
-        TRolloutPlayer rollout(strong, false);
-        EXPECT_EQ(rollout.SeatDeal(view, h.Truth()), 1.0) << "round " << round;
+        lighter += LighterThanTheTruth(view, h.Truth(), false, g, round);
         ++weighed;
-        const TDealSampler sampler(ViewKnowledge(view));
-        TSampledDeal deal;
-        for (int i = 0; i < 10 && sampler.Sample(g, deal); ++i)
-            lighter += rollout.SeatDeal(view, deal) < 1.0;
     }
     EXPECT_GT(weighed, 20);
     EXPECT_GT(lighter, weighed);
