@@ -54,12 +54,7 @@ double TRolloutPlayer::BidWeight(const TSeatView& view, const TSampledDeal& deal
     const TStrongBid bid = hatter.StandardBid(TGameMode{}, view.TrumpCard);
     double weight = 1;
     if (bid.Mode != view.Mode.GetMode()) weight *= Miss;
-    TCardMask talon = 0;
-    for (int i = 1; i <= 2; ++i) {
-        if (bid.Talon[static_cast<std::size_t>(i)] != 0)
-            talon |= CardBit(bid.Talon[static_cast<std::size_t>(i)]);
-    }
-    if (talon != deal.Talon) weight *= Miss;
+    if (TalonMask(bid.Talon) != deal.Talon) weight *= Miss;
     return weight;
 }
 

@@ -17,15 +17,6 @@ TCardMask MaskOf(const THand& hand) {
     return mask;
 }
 
-TCardMask MaskOf(const TTalonCards& talon) {
-    TCardMask mask = 0;
-    for (int i = 1; i <= 2; ++i) {
-        if (talon[static_cast<std::size_t>(i)] != 0)
-            mask |= CardBit(talon[static_cast<std::size_t>(i)]);
-    }
-    return mask;
-}
-
 TTalonCards TalonOf(TCardMask mask) {
     TTalonCards talon{};
     int slot = 1;
@@ -36,7 +27,7 @@ TTalonCards TalonOf(TCardMask mask) {
 }
 
 bool SameBid(const TStrongBid& a, const TStrongBid& b) {
-    return a.Mode == b.Mode && a.Pay == b.Pay && MaskOf(a.Talon) == MaskOf(b.Talon);
+    return a.Mode == b.Mode && a.Pay == b.Pay && TalonMask(a.Talon) == TalonMask(b.Talon);
 }
 
 }  // namespace
@@ -138,7 +129,7 @@ double TStrongBidder::TrumpGame(const TStrongBid& bid, const TDeal& deal, int sp
     TPlayer& hatter = *refs_[static_cast<std::size_t>(hatter_)];
     // The trump card lies aside during the questions.
     hatter.Hand.Remove(trumpCard_);
-    const TCardMask talon = MaskOf(bid.Talon);
+    const TCardMask talon = TalonMask(bid.Talon);
     LayTalon(hatter, talon);
     if (spoiler != 0) {
         hatter.Hand.Add(trumpCard_);
@@ -149,7 +140,7 @@ double TStrongBidder::TrumpGame(const TStrongBid& bid, const TDeal& deal, int sp
         trumpMode.SetMode(bid.Mode);
         TGameMode mode;
         mode.SetMode(taker.ChooseBadGame(trumpMode));
-        const TCardMask laid = MaskOf(taker.ChooseTalon(mode, 0));
+        const TCardMask laid = TalonMask(taker.ChooseTalon(mode, 0));
         return BadGame(spoiler, mode, laid);
     }
     TGameMode mode;
@@ -174,7 +165,7 @@ int TStrongBidder::Spoiler(const TDeal& deal) {
 
 double TStrongBidder::BadBid(const TStrongBid& bid, const TDeal& deal) {
     SeatOthers(deal);
-    const TCardMask talon = MaskOf(bid.Talon);
+    const TCardMask talon = TalonMask(bid.Talon);
     Seat(hatter_, hand_);
     LayTalon(*refs_[static_cast<std::size_t>(hatter_)], talon);
     TGameMode mode;
@@ -238,8 +229,9 @@ TStrongBid TStrongBidder::Choose(const TBidSituation& situation, const TStrongBi
         trumpTalon = scratch.TalonChoice(game, trumpCard);
     }
     const TCardMask trumpSeven = CardBit(MakeCard(trump_, rkSeven));
-    const bool seven = (hand_ & trumpSeven) != 0 && (MaskOf(trumpTalon) & trumpSeven) == 0;
-    if (std::popcount(MaskOf(trumpTalon)) == 2 && (MaskOf(trumpTalon) & CardBit(trumpCard)) == 0) {
+    const bool seven = (hand_ & trumpSeven) != 0 && (TalonMask(trumpTalon) & trumpSeven) == 0;
+    if (std::popcount(TalonMask(trumpTalon)) == 2 &&
+        (TalonMask(trumpTalon) & CardBit(trumpCard)) == 0) {
         candidates.push_back({{gmGame, false, trumpTalon}});
         candidates.push_back({{gmGame, true, trumpTalon}});
         candidates.push_back({{gm100, false, trumpTalon}});

@@ -12,6 +12,15 @@ namespace zolvar {
 // Two talon cards, slots 1..2.
 using TTalonCards = std::array<TCardNo, 3>;
 
+// The talon's cards as a mask; an empty slot adds nothing.
+inline TCardMask TalonMask(const TTalonCards& talon) {
+    TCardMask mask = 0;
+    for (std::size_t i = 1; i <= 2; ++i) {
+        if (talon[i] != 0) mask |= CardBit(talon[i]);
+    }
+    return mask;
+}
+
 // What a hatter announces and lays to the talon.
 struct TStrongBid {
     TModeCode Mode = gmGame;
