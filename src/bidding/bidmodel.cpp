@@ -20,7 +20,11 @@ TBidOutcome RunGoodRounds(const TSeatRefs& seats, int declarer, TCardNo trumpCar
     TBidOutcome out;
     out.Mode = mode;
     out.Flek.SevenOpen = mode.Seven;
-    int turn = declarer;
+    return ContinueGoodRounds(seats, declarer, trumpCard, out, declarer);
+}
+
+TBidOutcome ContinueGoodRounds(const TSeatRefs& seats, int declarer, TCardNo trumpCard,
+                               TBidOutcome out, int turn) {
     for (int n = 0; n < MaxAnswers; ++n) {
         turn = NextCompass(turn);
         const TFlekTurn may = BeginGoodTurn(out.Flek, turn, declarer);

@@ -23,6 +23,9 @@ struct TBidOutcome {
 // answering with its own decisions; mode is the game the declarer announced.
 TBidOutcome RunGoodRounds(const TSeatRefs& seats, int declarer, TCardNo trumpCard,
                           const TGameMode& mode);
+// The same from the answer of turn on, which left the questions open.
+TBidOutcome ContinueGoodRounds(const TSeatRefs& seats, int declarer, TCardNo trumpCard,
+                               TBidOutcome out, int turn);
 // The flek rounds of a betl or durch; a round stops at a seat that takes a
 // betl over, whose durch then has rounds of its own.
 TBidOutcome RunBadRounds(const TSeatRefs& seats, int declarer, const TGameMode& mode);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bidding/answers.h"
 #include "bidding/est.h"
 #include "bidding/strongbid_types.h"
 #include "cards/card.h"
@@ -24,18 +25,6 @@
 namespace zolvar {
 
 class TRolloutPlayer;
-
-struct TFlekAnswer {
-    bool HundredAgainst = false;
-    bool SevenAgainst = false;
-    bool FlekSeven = false;
-    bool FlekGame = false;
-};
-
-struct TFlekBadAnswer {
-    bool TakeDurch = false;
-    bool Flek = false;
-};
 
 // One seat at the table: its hand, what it knows of the cards, its hand
 // estimate and the marriage points the bill credits to it, and the bidding
@@ -114,6 +103,16 @@ class TPlayer {
                            bool canFlekGame, const TGameFlek& flek, int declarer);
     TFlekBadAnswer AnswerFlekBad(const TGameMode& mode, int declarer, bool canFlek,
                                  const TGameFlek& flek);
+    // What the seat knows as it answers in a trump game's flek round; flek
+    // as the turn opened it, steps the answers given before.
+    TFlekSituation FlekSituation(const TGameMode& mode, TCardNo trumpCard, const TGameFlek& flek,
+                                 bool canFlekSeven, bool canFlekGame, int declarer,
+                                 const std::vector<TFlekStep>& steps) const;
+    // The answer of the seat's level: the strong level's search, else
+    // standard, AnswerFlek's answer. It may run on another thread while
+    // nothing else uses the seat.
+    TFlekAnswer LevelFlek(const TFlekSituation& situation, const TFlekAnswer& standard,
+                          const std::atomic<bool>* stop = nullptr);
 
     // The card the seat lays to the current trick (a computer's move or the
     // human's hint): a betl declarer's first lead from the estimate, else the

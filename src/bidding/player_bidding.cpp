@@ -119,15 +119,40 @@ TStrongBid TPlayer::LevelBid(const TBidSituation& situation, const TStrongBid& s
     if (Level != plStrong) return standard;
     TStrongPlayer& strong = Strong();
     const auto start = std::chrono::steady_clock::now();
-    TStrongBidder bidder(strong.Solver());
+    // Its play-outs draw with chance: the search was measured so.
+    TStrongBidder bidder(strong.Solver(), false);
     const TStrongBid bid = bidder.Choose(situation, standard, stop);
     // A decision like a card's, for a match's figures.
-    if (strong.RecordTimes) {
-        strong.DecisionMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
+    strong.RecordSince(start);
     return bid;
+}
+
+TFlekSituation TPlayer::FlekSituation(const TGameMode& mode, TCardNo trumpCard,
+                                      const TGameFlek& flek, bool canFlekSeven, bool canFlekGame,
+                                      int declarer, const std::vector<TFlekStep>& steps) const {
+    TFlekSituation s;
+    s.Seat = Compass;
+    s.Memory = Memory;
+    s.Mode = mode;
+    s.TrumpCard = trumpCard;
+    s.Declarer = declarer;
+    s.Flek = flek;
+    s.CanFlekGame = canFlekGame;
+    s.CanFlekSeven = canFlekSeven;
+    s.Steps = steps;
+    s.Prices = Prices;
+    return s;
+}
+
+TFlekAnswer TPlayer::LevelFlek(const TFlekSituation& situation, const TFlekAnswer& standard,
+                               const std::atomic<bool>* stop) {
+    if (Level != plStrong) return standard;
+    TStrongPlayer& strong = Strong();
+    const auto start = std::chrono::steady_clock::now();
+    TStrongBidder bidder(strong.Solver(), random_.DeterministicChoice());
+    const TFlekAnswer answer = bidder.ChooseFlek(situation, standard, strong.SampleLimit, stop);
+    strong.RecordSince(start);
+    return answer;
 }
 
 bool TPlayer::PreferBetl(const TGameMode& mode, TCardNo trumpCard) {

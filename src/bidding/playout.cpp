@@ -1,5 +1,8 @@
 #include "bidding/playout.h"
 
+#include <algorithm>
+#include <array>
+
 #include "brains/brain.h"
 
 namespace zolvar {
@@ -44,6 +47,35 @@ bool PlayOn(const TSeatRefs& seats, const TGameMode& mode, TCardNo trumpCard, co
         if (tricks.Count >= TTricks::MaxTricks) break;
     }
     return false;
+}
+
+THatterFit HatterFit(TPlayer& hatter, TCardMask twelve, TCardNo trumpCard, TModeCode mode,
+                     TCardMask talon) {
+    hatter.Reset();
+    for (TCardNo c = 1; c <= CardCount; ++c) {
+        if ((twelve & CardBit(c)) != 0) hatter.ReceiveCard(c);
+    }
+    const TStrongBid bid = hatter.StandardBid(TGameMode{}, trumpCard);
+    return {bid.Mode == mode, TalonMask(bid.Talon) == talon};
+}
+
+double TrumpChoiceOdds(TPlayer& hatter, TCardMask twelve, TCardNo trumpCard,
+                       std::mt19937_64& generator) {
+    constexpr int Orders = 8;
+    constexpr double Floor = 0.25;  // a person may choose as no standard hatter would
+    std::array<TCardNo, 12> cards{};
+    std::size_t n = 0;
+    for (TCardNo c = 1; c <= CardCount && n < cards.size(); ++c) {
+        if ((twelve & CardBit(c)) != 0) cards[n++] = c;
+    }
+    int hits = 0;
+    for (int k = 0; k < Orders; ++k) {
+        std::shuffle(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(n), generator);
+        hatter.Reset();
+        for (std::size_t i = 0; i < n; ++i) hatter.ReceiveCard(cards[i]);
+        if (hatter.ChooseTrump() == trumpCard) ++hits;
+    }
+    return (hits + Floor) / (Orders + Floor);
 }
 
 }  // namespace zolvar

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <random>
+
 #include "bidding/bidmodel.h"
+#include "cards/card.h"
 #include "cards/gameflek.h"
 #include "cards/gamemode.h"
 #include "cards/trick.h"
@@ -19,5 +22,21 @@ void LayCard(const TSeatRefs& seats, const TGameMode& mode, int turn, TCardNo ca
 // hand there; tricks then counts the trick that caught him.
 bool PlayOn(const TSeatRefs& seats, const TGameMode& mode, TCardNo trumpCard, const TGameFlek& flek,
             int declarer, TTricks& tricks, int turn, TCardNo first, TRandom& random);
+
+// Whether a standard hatter with the twelve cards (the trump card among
+// them) would have announced the game mode and laid the talon. The seat is
+// dealt the twelve for it.
+struct THatterFit {
+    bool Game = true;
+    bool Talon = true;
+};
+THatterFit HatterFit(TPlayer& hatter, TCardMask twelve, TCardNo trumpCard, TModeCode mode,
+                     TCardMask talon);
+
+// How likely a standard hatter with the twelve cards, dealt in an order not
+// known, chooses trumpCard: the share of Orders random orders in which he
+// does, never quite 0. The seat is dealt the twelve for it.
+double TrumpChoiceOdds(TPlayer& hatter, TCardMask twelve, TCardNo trumpCard,
+                       std::mt19937_64& generator);
 
 }  // namespace zolvar

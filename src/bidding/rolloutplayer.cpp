@@ -44,18 +44,11 @@ double TRolloutPlayer::BidWeight(const TSeatView& view, const TSampledDeal& deal
     // A trump game is the hatter's; against it the seat knows how a
     // standard hatter chooses his game and talon.
     if (!view.Mode.IsTrumpGame() || view.Seat == view.Declarer) return 1;
-    TPlayer& hatter = *refs_[static_cast<std::size_t>(view.Declarer)];
-    hatter.Reset();
     const TCardMask twelve = deal.Hands[static_cast<std::size_t>(view.Declarer)] |
                              LaidBy(*view.Tricks, view.Declarer) | deal.Talon;
-    for (TCardNo c = 1; c <= CardCount; ++c) {
-        if ((twelve & CardBit(c)) != 0) hatter.ReceiveCard(c);
-    }
-    const TStrongBid bid = hatter.StandardBid(TGameMode{}, view.TrumpCard);
-    double weight = 1;
-    if (bid.Mode != view.Mode.GetMode()) weight *= Miss;
-    if (TalonMask(bid.Talon) != deal.Talon) weight *= Miss;
-    return weight;
+    const THatterFit fit = HatterFit(*refs_[static_cast<std::size_t>(view.Declarer)], twelve,
+                                     view.TrumpCard, view.Mode.GetMode(), deal.Talon);
+    return (fit.Game ? 1 : Miss) * (fit.Talon ? 1 : Miss);
 }
 
 double TRolloutPlayer::SeatDeal(const TSeatView& view, const TSampledDeal& deal) {
@@ -169,11 +162,7 @@ TCardNo TRolloutPlayer::Choose(const TSeatView& view, TCardNo standard,
             sums[static_cast<std::size_t>(m)] >= sums[static_cast<std::size_t>(best)] - Tie)
             card = standard;
     }
-    if (strong_.RecordTimes) {
-        strong_.DecisionMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
+    strong_.RecordSince(start);
     return card;
 }
 

@@ -32,7 +32,8 @@ bool SameBid(const TStrongBid& a, const TStrongBid& b) {
 
 }  // namespace
 
-TStrongBidder::TStrongBidder(TSolver& solver) : solver_(solver) {
+TStrongBidder::TStrongBidder(TSolver& solver, bool deterministic) : solver_(solver) {
+    random_.SetDeterministicChoice(deterministic);
     for (int seat = 1; seat <= SeatCount; ++seat) {
         seats_[static_cast<std::size_t>(seat)] = std::make_unique<TPlayer>(seat, random_);
         refs_[static_cast<std::size_t>(seat)] = seats_[static_cast<std::size_t>(seat)].get();
@@ -65,7 +66,7 @@ TCardMask TStrongBidder::HandOf(int compass) const {
 }
 
 double TStrongBidder::Change(int declarer, double total) const {
-    return declarer == hatter_ ? 2 * total : -total;
+    return declarer == self_ ? 2 * total : -total;
 }
 
 TBillInput TStrongBidder::BillInput(int declarer, const TGameMode& mode,
@@ -123,14 +124,18 @@ double TStrongBidder::BadGame(int declarer, TGameMode mode, TCardMask talon) {
     return PlayOut(taker.Compass, outcome.Mode, outcome.Flek);
 }
 
-double TStrongBidder::TrumpGame(const TStrongBid& bid, const TDeal& deal, int spoiler) {
+void TStrongBidder::SeatQuestions(const TDeal& deal, TCardMask twelve, TCardMask talon) {
     SeatOthers(deal);
-    Seat(hatter_, hand_);
+    Seat(hatter_, twelve);
     TPlayer& hatter = *refs_[static_cast<std::size_t>(hatter_)];
-    // The trump card lies aside during the questions.
     hatter.Hand.Remove(trumpCard_);
-    const TCardMask talon = TalonMask(bid.Talon);
     LayTalon(hatter, talon);
+}
+
+double TStrongBidder::TrumpGame(const TStrongBid& bid, const TDeal& deal, int spoiler) {
+    const TCardMask talon = TalonMask(bid.Talon);
+    SeatQuestions(deal, hand_, talon);
+    TPlayer& hatter = *refs_[static_cast<std::size_t>(hatter_)];
     if (spoiler != 0) {
         hatter.Hand.Add(trumpCard_);
         hatter.ForgetTalon();
@@ -177,6 +182,7 @@ TStrongBid TStrongBidder::Choose(const TBidSituation& situation, const TStrongBi
                                  const std::atomic<bool>* stop) {
     const TCardNo trumpCard = situation.TrumpCard;
     hatter_ = situation.Hatter;
+    self_ = hatter_;
     trumpCard_ = trumpCard;
     trump_ = CardSuit(trumpCard);
     prices_ = situation.Prices;

@@ -6,11 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "bidding/answers.h"
 #include "bidding/bidmodel.h"
 #include "bidding/player.h"
 #include "bidding/strongbid_types.h"
 #include "common/random.h"
+#include "solver/dealsampler.h"
 #include "solver/solver.h"
+#include "solver/strongplayer.h"
 
 namespace zolvar {
 
@@ -18,10 +21,14 @@ namespace zolvar {
 // of the twenty unseen cards is equally likely: it deals them many times,
 // foresees the questions with every seat's own decisions, settles or plays
 // out each deal as these players would and announces what earns most on
-// average. The standard choice stands unless another does better.
+// average. The standard choice stands unless another does better. Its
+// answers in a trump game's flek rounds are found the same way, from deals of
+// the cards the seat has not seen that fit the answers given before.
 class TStrongBidder {
   public:
-    explicit TStrongBidder(TSolver& solver);
+    // deterministic: the seats of the play-outs always take the lowest
+    // choice, as the simulator's deterministic mode has them.
+    TStrongBidder(TSolver& solver, bool deterministic);
     ~TStrongBidder();
 
     // standard: the game the standard level announces and the talon it
@@ -29,7 +36,25 @@ class TStrongBidder {
     TStrongBid Choose(const TBidSituation& situation, const TStrongBid& standard,
                       const std::atomic<bool>* stop = nullptr);
 
+    // standard: the standard answer; it wins a tie, and a search stopped by
+    // the flag gives it back. sampleLimit: at most this many deals (0: no
+    // limit).
+    TFlekAnswer ChooseFlek(const TFlekSituation& situation, const TFlekAnswer& standard,
+                           int sampleLimit, const std::atomic<bool>* stop = nullptr);
+
+    // How well a deal fits what the seat saw before its answer: GameMiss when
+    // a standard hatter would announce another game (fits false), and Miss
+    // for his talon and for each answer of the others given otherwise.
+    double FlekWeight(const TFlekSituation& situation, const TSampledDeal& deal, bool& fits);
+
     static constexpr int Samples = 40;
+    static constexpr int FlekSamples = 96;
+    // An answer other than the standard one must gain this many standard
+    // errors.
+    static constexpr double Sure = 2;
+    static constexpr double GameMiss = 0.05;
+    // Fewer than one deal in this many fitting the game: the standard answer.
+    static constexpr int FewFitting = 8;
 
   private:
     struct TCandidate {
@@ -53,6 +78,15 @@ class TStrongBidder {
     // The hatter's change for a bill whose total is total.
     double Change(int declarer, double total) const;
     void Seat(int compass, TCardMask cards);
+    // The seats and prices of the situation the seat answers in.
+    void Answering(const TFlekSituation& situation);
+    // The seats as the questions of a trump game find them: the others with
+    // their cards of the deal, the hatter with twelve less the talon he laid
+    // and the trump card laid aside.
+    void SeatQuestions(const TDeal& deal, TCardMask twelve, TCardMask talon);
+    // The seat's change of credits when it gives answer in the deal.
+    double FlekOutcome(const TFlekSituation& situation, const TSampledDeal& deal,
+                       const TFlekAnswer& answer);
     // The two others hold their cards of the deal.
     void SeatOthers(const TDeal& deal);
     void GiveTalon(TPlayer& taker, TCardMask talon);
@@ -66,12 +100,16 @@ class TStrongBidder {
     TRandom random_;
     std::array<std::unique_ptr<TPlayer>, 4> seats_;
     TSeatRefs refs_{};
-    int hatter_ = 0;
+    int hatter_ = 0;  // the declarer of the trump game
+    int self_ = 0;    // the seat whose credits count
     TCardNo trumpCard_ = 0;
     int trump_ = 0;
     TCardMask hand_ = 0;  // the hatter's twelve cards
     TBillPrices prices_;
     std::vector<TDeal> deals_;
 };
+
+// What the seat answering sees, no card laid yet (none: the empty tricks).
+TSeatView FlekView(const TFlekSituation& situation, const TTricks& none);
 
 }  // namespace zolvar

@@ -206,8 +206,13 @@ TFlekAnswer TAutoPlayer::AskFlek(const TGameMode& mode, const TGameFlek& flek, b
     if (!Ready()) {
         return person_ ? person_->AskFlek(mode, flek, canFlekSeven, canFlekGame) : TFlekAnswer{};
     }
-    return Seat().AnswerFlek(mode, game_->TrumpCard(), canFlekSeven, canFlekGame, flek,
-                             game_->DeclarerSeat());
+    TPlayer& seat = Seat();
+    const TFlekAnswer standard = seat.AnswerFlek(mode, game_->TrumpCard(), canFlekSeven,
+                                                 canFlekGame, flek, game_->DeclarerSeat());
+    return seat.LevelFlek(
+        seat.FlekSituation(mode, game_->TrumpCard(), flek, canFlekSeven, canFlekGame,
+                           game_->DeclarerSeat(), game_->FlekSteps()),
+        standard);
 }
 
 TFlekBadAnswer TAutoPlayer::AskFlekBad(const TGameMode& mode, const TGameFlek& flek, bool canFlek) {

@@ -275,6 +275,7 @@ void TGame::Init() {
     table_.TalonBox.Clear();
     mode_.Clear();
     flek_.Clear();
+    flekSteps_.clear();
     tricks_.Clear();
     trumpCard_ = 0;
     HideButton();

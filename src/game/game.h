@@ -178,6 +178,8 @@ class TGame {
     TCardNo TrumpCard() const { return trumpCard_; }
     const TTalon& Talon() const { return talon_; }
     const TTricks& Tricks() const { return tricks_; }
+    // The answers given so far in this trump game's flek rounds.
+    const std::vector<TFlekStep>& FlekSteps() const { return flekSteps_; }
     const TPack& Pack() const { return pack_; }
     const TPlayer& Player(int compass) const { return *players_[Slot(compass)]; }
     const std::string& DealRecord() const { return dealRecord_; }
@@ -223,6 +225,8 @@ class TGame {
     void TakeTalon();
     void AnnounceGood();
     void GoodQuestion();
+    // Applies the answer of the seat on turn in a trump game's flek round.
+    void GoodAnswer(const TFlekAnswer& answer);
     void BadQuestion();
     void EndBidding(TGameState next);
     void ShowLabels();
@@ -236,6 +240,10 @@ class TGame {
     // Lets the runner choose the card of a computer player of a level
     // other than standard; false when it chooses at once.
     bool Think();
+    // Runs work on the decision runner while seat thinks, then done; false
+    // when it cannot (as ThinkFor).
+    bool ThinkAside(TPlayer& seat, std::function<void(const std::atomic<bool>&)> work,
+                    std::function<void()> done);
     void StopThinking();
     void TrickCollected();
     bool BetlLost() const;
@@ -270,6 +278,7 @@ class TGame {
     TGameState state_ = gsUnknown;
     TGameMode mode_;
     TGameFlek flek_;
+    std::vector<TFlekStep> flekSteps_;
     int hatter_;
     TPack pack_;
     std::array<std::unique_ptr<TPlayer>, 4> players_;  // by Compass, slot 0 empty

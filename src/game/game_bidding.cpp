@@ -283,14 +283,40 @@ void TGame::GoodQuestion() {
     Log("Game.GoodQuestion");
     const int declarer = declarer_->Compass;
     const TFlekTurn may = BeginGoodTurn(flek_, turn_, declarer);
+    TPlayer& seat = Seat(turn_);
     // Asked of the human too, for the marriage points it leaves in his seat.
-    TFlekAnswer answer = Seat(turn_).AnswerFlek(mode_, trumpCard_, may.CanFlekSeven,
-                                                may.CanFlekGame, flek_, declarer);
+    TFlekAnswer answer =
+        seat.AnswerFlek(mode_, trumpCard_, may.CanFlekSeven, may.CanFlekGame, flek_, declarer);
     if (turn_ == HumanCompass) {
         answer = questions_.AskFlek(mode_, flek_, may.CanFlekSeven, may.CanFlekGame);
+    } else if (seat.Level != plStandard) {
+        const TFlekSituation situation = seat.FlekSituation(
+            mode_, trumpCard_, flek_, may.CanFlekSeven, may.CanFlekGame, declarer, flekSteps_);
+        auto chosen = std::make_shared<TFlekAnswer>(answer);
+        const int thinker = turn_;
+        const std::size_t asked = flekSteps_.size();
+        if (ThinkAside(
+                seat,
+                [chosen, situation, &seat](const std::atomic<bool>& stop) {
+                    *chosen = seat.LevelFlek(situation, *chosen, &stop);
+                },
+                [this, chosen, thinker, asked] {
+                    // Only while the seat is still to answer.
+                    if (state_ == gsGoodQuestion && turn_ == thinker && flekSteps_.size() == asked)
+                        GoodAnswer(*chosen);
+                })) {
+            return;
+        }
+        answer = seat.LevelFlek(situation, answer);
     }
+    GoodAnswer(answer);
+}
+
+void TGame::GoodAnswer(const TFlekAnswer& answer) {
+    const int declarer = declarer_->Compass;
     if (answer.FlekGame || answer.FlekSeven) PlaySound(wcFlek);
     const bool over = ApplyGoodAnswer(flek_, mode_, turn_, declarer, answer);
+    flekSteps_.push_back({turn_, answer});
     if (observer_) observer_->FlekAnswered(turn_, answer);
 
     if (over) {

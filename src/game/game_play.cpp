@@ -60,26 +60,36 @@ bool TGame::Think() {
     });
 }
 
-bool TGame::ThinkBid(TPlayer& seat, TCardNo trumpCard, const TStrongBid& standard,
-                     std::function<void(const TStrongBid&)> use) {
+bool TGame::ThinkAside(TPlayer& seat, std::function<void(const std::atomic<bool>&)> work,
+                       std::function<void()> done) {
     if (decisions_ == nullptr || seat.Level == plStandard || thinking_) return false;
-    const TBidSituation situation = seat.BidSituation(trumpCard);
-    // The worker's answer; the runner hands over only a card.
-    auto bid = std::make_shared<TStrongBid>(standard);
     const int thinker = seat.Compass;
     if (thinker != HumanCompass) table_.Bubbles.SayThinking(thinker);
     thinking_ = true;
     decisions_->Start(
-        [bid, situation, standard, &seat](const std::atomic<bool>& stop) {
-            *bid = seat.LevelBid(situation, standard, &stop);
+        [work = std::move(work)](const std::atomic<bool>& stop) {
+            work(stop);
             return TCardNo{1};
         },
-        [this, bid, thinker, use = std::move(use)](TCardNo) {
+        [this, thinker, done = std::move(done)](TCardNo) {
             thinking_ = false;
             if (thinker != HumanCompass) table_.Bubbles.Hide(thinker);
-            use(*bid);
+            done();
         });
     return true;
+}
+
+bool TGame::ThinkBid(TPlayer& seat, TCardNo trumpCard, const TStrongBid& standard,
+                     std::function<void(const TStrongBid&)> use) {
+    const TBidSituation situation = seat.BidSituation(trumpCard);
+    // The worker's answer; the runner hands over only a card.
+    auto bid = std::make_shared<TStrongBid>(standard);
+    return ThinkAside(
+        seat,
+        [bid, situation, standard, &seat](const std::atomic<bool>& stop) {
+            *bid = seat.LevelBid(situation, standard, &stop);
+        },
+        [bid, use = std::move(use)] { use(*bid); });
 }
 
 bool TGame::ThinkFor(TCardNo standard, std::function<void(TCardNo)> use) {

@@ -56,6 +56,13 @@ std::uint64_t SituationSeed(const TSeatView& view) {
 
 TStrongPlayer::TStrongPlayer() : solver_(18) {}
 
+void TStrongPlayer::RecordSince(std::chrono::steady_clock::time_point start) {
+    if (!RecordTimes) return;
+    DecisionMs.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+}
+
 TCardNo TStrongPlayer::ChooseRandom(const TSeatView& view) {
     const TLegalMoves moves = LegalOf(view);
     if (moves.Count == 0) return 0;

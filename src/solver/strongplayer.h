@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -46,6 +47,8 @@ class TStrongPlayer {
     // RecordTimes is on: a measurement only, it decides nothing.
     bool RecordTimes = false;
     std::vector<double> DecisionMs;
+    // Keeps the time since start as a decision's while RecordTimes is on.
+    void RecordSince(std::chrono::steady_clock::time_point start);
 
     // Lent to the searches of the seat.
     TSolver& Solver() { return solver_; }

@@ -77,6 +77,19 @@ class StrongGameTest : public testing::Test {
                 ++Bids;
                 continue;
             }
+            if (rig.Game.State() == gsGoodQuestion) {
+                // A strong computer weighs its answer in a flek round.
+                const int seat = rig.Game.Turn();
+                const std::size_t steps = rig.Game.FlekSteps().size();
+                EXPECT_NE(seat, HumanCompass);
+                EXPECT_TRUE(rig.Game.Thinking());
+                EXPECT_TRUE(Says(seat)) << "seat " << seat;
+                runner.Finish();
+                ASSERT_EQ(rig.Game.FlekSteps().size(), steps + 1);
+                EXPECT_EQ(rig.Game.FlekSteps().back().Turn, seat);
+                ++Answers;
+                continue;
+            }
             const int seat = rig.Game.Turn();
             EXPECT_TRUE(rig.Game.Thinking());
             EXPECT_EQ(rig.Game.State(), gsPlay);
@@ -103,6 +116,7 @@ class StrongGameTest : public testing::Test {
     TGameRig rig;
     int Thought = 0;
     int Bids = 0;
+    int Answers = 0;
 };
 
 TEST_F(StrongGameTest, StrongComputersThinkOnTheRunnerAndHandsReachTheirBills) {
@@ -117,9 +131,10 @@ TEST_F(StrongGameTest, StrongComputersThinkOnTheRunnerAndHandsReachTheirBills) {
         if (rig.Happened("end normal") || rig.Happened("end caught")) ++played;
     }
     EXPECT_GT(played, 0);
-    EXPECT_EQ(runner.Started, Thought + Bids);
+    EXPECT_EQ(runner.Started, Thought + Bids + Answers);
     EXPECT_GT(Thought, 0);
     EXPECT_GT(Bids, 0);
+    EXPECT_GT(Answers, 0);
     EXPECT_EQ(runner.Cancelled, 0);
 }
 
@@ -226,6 +241,42 @@ TEST_F(StrongGameTest, ANewHandWhileAComputerThinksDropsItsChoice) {
     if (runner.Pending()) {
         EXPECT_EQ(rig.Game.State(), gsSelectTrump);
     }
+    PlayToTheBill();
+    EXPECT_EQ(rig.Bill.Bills.size(), 1u);
+}
+
+// The flek round waits for a strong computer's answer, takes it once, and a
+// new hand drops an answer still thinking.
+TEST_F(StrongGameTest, AFlekRoundWaitsForItsAnswerAndANewHandDropsIt) {
+    rig.Setting.Level = plStrong;
+    const auto toAnswer = [&] {
+        for (int step = 0; step < 400; ++step) {
+            if (step == 0 || !rig.Bill.Bills.empty() || rig.Game.State() == gsPlay) {
+                rig.Bill.Bills.clear();
+                rig.Game.New();
+            }
+            rig.RunAuto();
+            if (!runner.Pending()) continue;
+            if (rig.Game.State() == gsGoodQuestion) return true;
+            runner.Finish();
+        }
+        return false;
+    };
+    ASSERT_TRUE(toAnswer());
+    const int seat = rig.Game.Turn();
+    const std::size_t steps = rig.Game.FlekSteps().size();
+    rig.RunAuto();  // the timers move nothing on meanwhile
+    EXPECT_EQ(rig.Game.State(), gsGoodQuestion);
+    EXPECT_EQ(rig.Game.Turn(), seat);
+    EXPECT_EQ(rig.Game.FlekSteps().size(), steps);
+    runner.Finish();
+    EXPECT_EQ(rig.Game.FlekSteps().size(), steps + 1);
+
+    ASSERT_TRUE(toAnswer());
+    const int cancelled = runner.Cancelled;
+    rig.Game.New();
+    EXPECT_EQ(runner.Cancelled, cancelled + 1);
+    EXPECT_TRUE(rig.Game.FlekSteps().empty());
     PlayToTheBill();
     EXPECT_EQ(rig.Bill.Bills.size(), 1u);
 }

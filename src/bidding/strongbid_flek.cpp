@@ -1,0 +1,242 @@
+// The strong level's answers in a trump game's flek rounds.
+
+#include <cmath>
+#include <random>
+
+#include "bidding/flekrounds.h"
+#include "bidding/playout.h"
+#include "bidding/rolloutplayer.h"
+#include "bidding/strongbid.h"
+#include "solver/seedmix.h"
+#include "solver/strongplayer.h"
+
+namespace zolvar {
+
+namespace {
+
+// The game as the declarer announced it, before any counter-announcement.
+TGameMode Announced(TGameMode mode) {
+    mode.SevenAgainst = false;
+    mode.HundredAgainst = false;
+    mode.SevenAgainstCompass = 0;
+    return mode;
+}
+
+// Every answer the seat may give: on the game nothing, a flek or a hundred
+// against; on the seven nothing, a flek or a seven against (holding the
+// trump seven). Doublings stop once a counter-announcement stands, and the
+// counter-announcements are the defenders' in the first round, as the
+// standard answers have them. Beyond a flek and a "Re" it doubles only where
+// the standard answer does: the deals it weighs cannot follow a long
+// exchange of doublings, and a wrong one there costs a fortune.
+std::vector<TFlekAnswer> FlekCandidates(const TFlekSituation& s, const TFlekAnswer& standard) {
+    constexpr int OwnDoublings = 2;
+    const TGameMode& mode = s.Mode;
+    const bool countered = mode.HundredAgainst || mode.SevenAgainst;
+    const bool first = s.Flek.Round == 1 && s.Seat != s.Declarer;
+    const TCardNo trumpSeven = MakeCard(CardSuit(s.TrumpCard), rkSeven);
+    std::vector<TFlekAnswer> game{{}};
+    if (s.CanFlekGame && !countered && s.Flek.GameFleks < OwnDoublings)
+        game.push_back({.FlekGame = true});
+    if (first && !mode.Hundred && !mode.HundredAgainst) game.push_back({.HundredAgainst = true});
+    std::vector<TFlekAnswer> seven{{}};
+    if (s.CanFlekSeven && !countered && s.Flek.SevenFleks < OwnDoublings)
+        seven.push_back({.FlekSeven = true});
+    if (first && !mode.Seven && !mode.SevenAgainst && s.Memory.Holds(s.Seat, trumpSeven))
+        seven.push_back({.SevenAgainst = true});
+    std::vector<TFlekAnswer> all{standard};
+    for (const TFlekAnswer& g : game) {
+        for (const TFlekAnswer& v : seven) {
+            TFlekAnswer a = g;
+            a.FlekSeven = v.FlekSeven;
+            a.SevenAgainst = v.SevenAgainst;
+            if (!(a == standard)) all.push_back(a);
+        }
+    }
+    return all;
+}
+
+// A defender asked first whether a plain game is played at all: the game
+// is settled unplayed unless somebody doubles. Deviations there measured
+// worse, the deals knowing too little of the declarer's strength.
+bool DecidesPlay(const TFlekSituation& s) {
+    const TGameMode& mode = s.Mode;
+    return s.Seat != s.Declarer && mode.GetMode() == gmGame && !mode.HundredAgainst &&
+           !mode.SevenAgainst && s.Flek.GameFleks == 0 && s.Flek.SevenFleks == 0;
+}
+
+// The weighed mean of what answer c earns over the standard answer (0) in
+// the same deals, and the standard error of that mean.
+struct TGain {
+    double Mean = 0;
+    double Error = 0;
+};
+
+TGain GainOver(const std::vector<double>& weights, const std::vector<double>& values, std::size_t n,
+               std::size_t c) {
+    double total = 0;
+    double squares = 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        total += weights[i];
+        squares += weights[i] * weights[i];
+        sum += weights[i] * (values[i * n + c] - values[i * n]);
+    }
+    TGain gain;
+    if (total <= 0) return gain;
+    gain.Mean = sum / total;
+    double spread = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const double d = values[i * n + c] - values[i * n] - gain.Mean;
+        spread += weights[i] * d * d;
+    }
+    const double effective = total * total / squares;
+    gain.Error = std::sqrt(spread / total / effective);
+    return gain;
+}
+
+}  // namespace
+
+TSeatView FlekView(const TFlekSituation& s, const TTricks& none) {
+    TSeatView view;
+    view.Seat = s.Seat;
+    view.Memory = &s.Memory;
+    view.Tricks = &none;
+    view.Mode = s.Mode;
+    view.TrumpCard = s.TrumpCard;
+    view.Trump = CardSuit(s.TrumpCard);
+    view.Declarer = s.Declarer;
+    view.Prices = s.Prices;
+    return view;
+}
+
+void TStrongBidder::Answering(const TFlekSituation& s) {
+    hatter_ = s.Declarer;
+    self_ = s.Seat;
+    trumpCard_ = s.TrumpCard;
+    trump_ = CardSuit(s.TrumpCard);
+    prices_ = s.Prices;
+}
+
+double TStrongBidder::FlekWeight(const TFlekSituation& s, const TSampledDeal& deal, bool& fits) {
+    Answering(s);
+    const int declarer = s.Declarer;
+    const TCardMask twelve = deal.Hands[static_cast<std::size_t>(declarer)] | deal.Talon;
+    const TGameMode announced = Announced(s.Mode);
+    double weight = 1;
+    int misses = 0;
+    fits = true;
+    if (s.Seat != declarer) {
+        // The game tells most of the declarer's cards: a deal in which a
+        // standard hatter would announce another counts for little.
+        const THatterFit fit = HatterFit(*refs_[static_cast<std::size_t>(declarer)], twelve,
+                                         trumpCard_, announced.GetMode(), deal.Talon);
+        fits = fit.Game;
+        if (!fit.Game) weight *= GameMiss;
+        if (!fit.Talon) ++misses;
+    }
+    SeatQuestions(TDeal{deal.Hands}, twelve, deal.Talon);
+    // Both defenders let the trump game stand.
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (seat != declarer && seat != s.Seat &&
+            !refs_[static_cast<std::size_t>(seat)]->AnswerSuit())
+            ++misses;
+    }
+    // The rounds again from the start, the others answering as standard.
+    TGameMode mode = announced;
+    TGameFlek flek;
+    flek.SevenOpen = mode.Seven;
+    int turn = declarer;
+    for (const TFlekStep& step : s.Steps) {
+        turn = NextCompass(turn);
+        if (turn != step.Turn) break;
+        const TFlekTurn may = BeginGoodTurn(flek, turn, declarer);
+        if (turn != s.Seat) {
+            const TFlekAnswer answer = refs_[static_cast<std::size_t>(turn)]->AnswerFlek(
+                mode, trumpCard_, may.CanFlekSeven, may.CanFlekGame, flek, declarer);
+            if (!(answer == step.Answer)) ++misses;
+        }
+        ApplyGoodAnswer(flek, mode, turn, declarer, step.Answer);
+    }
+    return weight * std::pow(TRolloutPlayer::Miss, misses);
+}
+
+double TStrongBidder::FlekOutcome(const TFlekSituation& s, const TSampledDeal& deal,
+                                  const TFlekAnswer& answer) {
+    const int declarer = s.Declarer;
+    SeatQuestions(TDeal{deal.Hands}, deal.Hands[static_cast<std::size_t>(declarer)] | deal.Talon,
+                  deal.Talon);
+    TBidOutcome out;
+    out.Mode = s.Mode;
+    out.Flek = s.Flek;
+    if (ApplyGoodAnswer(out.Flek, out.Mode, s.Seat, declarer, answer)) {
+        out.Skipped = SkipsPlay(out.Mode, out.Flek);
+    } else {
+        out = ContinueGoodRounds(refs_, declarer, trumpCard_, out, s.Seat);
+    }
+    if (out.Skipped) return Skipped(out.Mode, out.Flek);
+    refs_[static_cast<std::size_t>(declarer)]->Hand.Add(trumpCard_);
+    return PlayOut(declarer, out.Mode, out.Flek);
+}
+
+TFlekAnswer TStrongBidder::ChooseFlek(const TFlekSituation& s, const TFlekAnswer& standard,
+                                      int sampleLimit, const std::atomic<bool>* stop) {
+    const std::vector<TFlekAnswer> candidates = FlekCandidates(s, standard);
+    if (candidates.size() <= 1 || DecidesPlay(s)) return standard;
+    Answering(s);
+    const TTricks none;
+    const TSeatView view = FlekView(s, none);
+    const TDealSampler sampler(ViewKnowledge(view));
+    if (sampler.Count() == 0) return standard;
+    std::uint64_t seed = SituationSeed(view);
+    for (const TFlekStep& step : s.Steps) {
+        const TFlekAnswer& a = step.Answer;
+        seed =
+            MixSeed(seed ^ static_cast<std::uint64_t>(a.FlekGame + 2 * a.FlekSeven +
+                                                      4 * a.HundredAgainst + 8 * a.SevenAgainst));
+    }
+    std::mt19937_64 generator(seed);
+    std::mt19937_64 orders(MixSeed(seed));
+    random_.Seed(seed);
+    int samples = FlekSamples;
+    if (sampleLimit > 0) samples = std::min(samples, sampleLimit);
+
+    // Each deal's weight, and the values of the answers in it by rows.
+    const std::size_t n = candidates.size();
+    std::vector<double> weights;
+    std::vector<double> values;
+    TSampledDeal deal;
+    int fitting = 0;
+    for (int i = 0; i < samples; ++i) {
+        if (stop != nullptr && stop->load()) return standard;
+        if (!sampler.Sample(generator, deal)) return standard;
+        bool fits = true;
+        double weight = FlekWeight(s, deal, fits);
+        if (fits) ++fitting;
+        // The trump card the hatter chose tells of his trumps.
+        if (s.Seat != s.Declarer) {
+            weight *= TrumpChoiceOdds(*refs_[static_cast<std::size_t>(s.Declarer)],
+                                      deal.Hands[static_cast<std::size_t>(s.Declarer)] | deal.Talon,
+                                      trumpCard_, orders);
+        }
+        weights.push_back(weight);
+        for (std::size_t c = 0; c < n; ++c) values.push_back(FlekOutcome(s, deal, candidates[c]));
+    }
+    // Too few deals in which a standard hatter would announce this game say
+    // little of the declarer's cards.
+    if (fitting * FewFitting < samples) return standard;
+    // Another answer must beat the standard one by more than Sure standard
+    // errors: a small lead from few deals would double on noise.
+    std::size_t best = 0;
+    double bestGain = 0;
+    for (std::size_t c = 1; c < n; ++c) {
+        const TGain gain = GainOver(weights, values, n, c);
+        if (gain.Mean > Sure * gain.Error && gain.Mean > bestGain) {
+            best = c;
+            bestGain = gain.Mean;
+        }
+    }
+    return candidates[best];
+}
+
+}  // namespace zolvar
