@@ -1,6 +1,7 @@
 #include "bidding/rolloutplayer.h"
 
 #include <chrono>
+#include <random>
 #include <vector>
 
 #include "bidding/player.h"
@@ -141,14 +142,35 @@ TCardNo TRolloutPlayer::Choose(const TSeatView& view, TCardNo standard,
     const std::uint64_t seed = SituationSeed(view);
     std::mt19937_64 generator(seed);
     random_.Seed(seed);
-    std::vector<double> sums(static_cast<std::size_t>(moves.Count) + 1, 0.0);
+    // Weighs Pool times as many deals as it plays out, then plays out
+    // samples of them drawn by weight: the play-outs go to the deals that
+    // fit what the seat saw, where weighing few deals would leave most of
+    // the weight to a handful.
+    std::vector<TSampledDeal> deals;
+    std::vector<double> weights;
+    double total = 0;
     TSampledDeal deal;
-    for (int i = 0; i < samples; ++i) {
+    for (int i = 0; i < samples * Pool; ++i) {
         if (stop != nullptr && stop->load()) return standard;
         if (!sampler.Sample(generator, deal)) return standard;
-        const double weight = SeatDeal(view, deal);
+        deals.push_back(deal);
+        weights.push_back(SeatDeal(view, deal));
+        total += weights.back();
+    }
+    if (total <= 0) return standard;
+    std::vector<double> sums(static_cast<std::size_t>(moves.Count) + 1, 0.0);
+    const double step = total / samples;
+    double next = std::uniform_real_distribution<double>(0, step)(generator);
+    double reached = 0;
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        reached += weights[i];
+        int copies = 0;
+        for (; next < reached; next += step) ++copies;
+        if (copies == 0) continue;
+        if (stop != nullptr && stop->load()) return standard;
+        SeatDeal(view, deals[i]);
         for (int m = 1; m <= moves.Count; ++m)
-            sums[static_cast<std::size_t>(m)] += weight * Rollout(view, moves.Get(m));
+            sums[static_cast<std::size_t>(m)] += copies * Rollout(view, moves.Get(m));
     }
     constexpr double Tie = 1e-9;
     int best = 1;

@@ -40,7 +40,10 @@ class TRolloutPlayer {
     // standard hatter would choose from his cards of the deal.
     double SeatDeal(const TSeatView& view, const TSampledDeal& deal);
 
+    // Deals played out a decision, and how many times as many it weighs to
+    // draw them from.
     static constexpr int Samples = 96;
+    static constexpr int Pool = 8;
     static constexpr double Miss = 0.3;
 
   private:
