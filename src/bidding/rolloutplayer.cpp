@@ -168,6 +168,9 @@ TCardNo TRolloutPlayer::Choose(const TSeatView& view, TCardNo standard,
         for (; next < reached; next += step) ++copies;
         if (copies == 0) continue;
         if (stop != nullptr && stop->load()) return standard;
+        // Again for the seats' memories the play-outs start from: keeping
+        // them for every deal weighed would cost more than replaying the few
+        // drawn.
         SeatDeal(view, deals[i]);
         for (int m = 1; m <= moves.Count; ++m)
             sums[static_cast<std::size_t>(m)] += copies * Rollout(view, moves.Get(m));
