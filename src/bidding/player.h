@@ -77,6 +77,13 @@ class TPlayer {
 
     // Decisions of the bidding.
     TCardNo ChooseTrump() const;
+    // What the hatter knows as it chooses trumps: the first seven cards.
+    TTrumpSituation TrumpSituation() const;
+    // The trump card of the seat's level: the strong level's search, else
+    // standard, ChooseTrump's card. It may run on another thread while
+    // nothing else uses the seat.
+    TCardNo LevelTrump(const TTrumpSituation& situation, TCardNo standard,
+                       const std::atomic<bool>* stop = nullptr);
     TModeCode ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pay);
     // A computer hatter's game and talon at the standard level: ChooseGame
     // and the talon it leaves.

@@ -22,6 +22,19 @@ constexpr int SevenFrom = 45;    // Pts7: a seven
 constexpr int DurchFrom = 80;    // EstDurch(2): a durch
 constexpr int BetlFrom = 65;     // EstBetl(2): a betl
 
+// A choice of the strong level's bidder, timed like a card's for a match's
+// figures; the standard one at the other levels.
+template <class T, class Search>
+T BidderChoice(TPlayer& seat, const T& standard, bool deterministic, Search search) {
+    if (seat.Level != plStrong) return standard;
+    TStrongPlayer& strong = seat.Strong();
+    const auto start = std::chrono::steady_clock::now();
+    TStrongBidder bidder(strong.Solver(), deterministic);
+    const T choice = search(bidder, strong.SampleLimit);
+    strong.RecordSince(start);
+    return choice;
+}
+
 int TrumpSuitOf(TCardNo trumpCard) {
     return trumpCard != 0 ? CardSuit(trumpCard) : 0;
 }
@@ -59,6 +72,21 @@ TCardNo TPlayer::ChooseTrump() const {
     // No suit stands out: take one of the five cards not seen.
     if (best == 0 || w[best] - weakest < 14) choice = Hand.Get(10);
     return choice;
+}
+
+TTrumpSituation TPlayer::TrumpSituation() const {
+    TTrumpSituation situation;
+    situation.Hatter = Compass;
+    for (int i = 1; i <= 7 && i <= Hand.Count; ++i) situation.Seen |= CardBit(Hand.Get(i));
+    situation.Prices = Prices;
+    return situation;
+}
+
+TCardNo TPlayer::LevelTrump(const TTrumpSituation& situation, TCardNo standard,
+                            const std::atomic<bool>* stop) {
+    return BidderChoice(*this, standard, false, [&](TStrongBidder& bidder, int limit) {
+        return bidder.ChooseTrump(situation, standard, limit, stop);
+    });
 }
 
 void TPlayer::TakeMarriages() {
@@ -116,15 +144,10 @@ TBidSituation TPlayer::BidSituation(TCardNo trumpCard) const {
 
 TStrongBid TPlayer::LevelBid(const TBidSituation& situation, const TStrongBid& standard,
                              const std::atomic<bool>* stop) {
-    if (Level != plStrong) return standard;
-    TStrongPlayer& strong = Strong();
-    const auto start = std::chrono::steady_clock::now();
     // Its play-outs draw with chance: the search was measured so.
-    TStrongBidder bidder(strong.Solver(), false);
-    const TStrongBid bid = bidder.Choose(situation, standard, stop);
-    // A decision like a card's, for a match's figures.
-    strong.RecordSince(start);
-    return bid;
+    return BidderChoice(*this, standard, false, [&](TStrongBidder& bidder, int limit) {
+        return bidder.Choose(situation, standard, limit, stop);
+    });
 }
 
 TFlekSituation TPlayer::FlekSituation(const TGameMode& mode, TCardNo trumpCard,
@@ -146,13 +169,10 @@ TFlekSituation TPlayer::FlekSituation(const TGameMode& mode, TCardNo trumpCard,
 
 TFlekAnswer TPlayer::LevelFlek(const TFlekSituation& situation, const TFlekAnswer& standard,
                                const std::atomic<bool>* stop) {
-    if (Level != plStrong) return standard;
-    TStrongPlayer& strong = Strong();
-    const auto start = std::chrono::steady_clock::now();
-    TStrongBidder bidder(strong.Solver(), random_.DeterministicChoice());
-    const TFlekAnswer answer = bidder.ChooseFlek(situation, standard, strong.SampleLimit, stop);
-    strong.RecordSince(start);
-    return answer;
+    return BidderChoice(*this, standard, random_.DeterministicChoice(),
+                        [&](TStrongBidder& bidder, int limit) {
+                            return bidder.ChooseFlek(situation, standard, limit, stop);
+                        });
 }
 
 bool TPlayer::PreferBetl(const TGameMode& mode, TCardNo trumpCard) {

@@ -1,11 +1,7 @@
 #include "bidding/strongbid.h"
 
-#include <bit>
-#include <random>
-
 #include "bidding/playout.h"
 #include "money/bill.h"
-#include "solver/seedmix.h"
 
 namespace zolvar {
 
@@ -15,19 +11,6 @@ TCardMask MaskOf(const THand& hand) {
     TCardMask mask = 0;
     for (int i = 1; i <= hand.Count; ++i) mask |= CardBit(hand.Get(i));
     return mask;
-}
-
-TTalonCards TalonOf(TCardMask mask) {
-    TTalonCards talon{};
-    int slot = 1;
-    for (TCardNo c = 1; c <= CardCount && slot <= 2; ++c) {
-        if ((mask & CardBit(c)) != 0) talon[static_cast<std::size_t>(slot++)] = c;
-    }
-    return talon;
-}
-
-bool SameBid(const TStrongBid& a, const TStrongBid& b) {
-    return a.Mode == b.Mode && a.Pay == b.Pay && TalonMask(a.Talon) == TalonMask(b.Talon);
 }
 
 }  // namespace
@@ -176,131 +159,6 @@ double TStrongBidder::BadBid(const TStrongBid& bid, const TDeal& deal) {
     TGameMode mode;
     mode.SetMode(bid.Mode);
     return BadGame(hatter_, mode, talon);
-}
-
-TStrongBid TStrongBidder::Choose(const TBidSituation& situation, const TStrongBid& standard,
-                                 const std::atomic<bool>* stop) {
-    const TCardNo trumpCard = situation.TrumpCard;
-    hatter_ = situation.Hatter;
-    self_ = hatter_;
-    trumpCard_ = trumpCard;
-    trump_ = CardSuit(trumpCard);
-    prices_ = situation.Prices;
-    hand_ = situation.Hand | CardBit(trumpCard);
-    const auto stopped = [&] { return stop != nullptr && stop->load(); };
-    solver_.SetStop(stop);
-    // The flag lives no longer than this search.
-    struct TUnstop {
-        TSolver& Solver;
-        ~TUnstop() { Solver.SetStop(nullptr); }
-    } unstop{solver_};
-
-    // The deals, each a split of the unseen cards between the two others.
-    std::uint64_t seed = MixSeed(static_cast<std::uint64_t>(hatter_));
-    seed = MixSeed(seed ^ hand_);
-    seed = MixSeed(seed ^ static_cast<std::uint64_t>(trumpCard));
-    std::mt19937_64 generator(seed);
-    std::array<TCardNo, CardCount> unseen{};
-    int unseenCount = 0;
-    for (TCardNo c = 1; c <= CardCount; ++c) {
-        if ((hand_ & CardBit(c)) == 0) unseen[static_cast<std::size_t>(unseenCount++)] = c;
-    }
-    const int first = NextCompass(hatter_);
-    const int second = NextCompass(first);
-    deals_.assign(Samples, TDeal{});
-    std::vector<int> spoilers(Samples, 0);
-    for (int i = 0; i < Samples; ++i) {
-        for (int k = unseenCount - 1; k > 0; --k) {
-            std::uniform_int_distribution<int> pick(0, k);
-            std::swap(unseen[static_cast<std::size_t>(k)],
-                      unseen[static_cast<std::size_t>(pick(generator))]);
-        }
-        TDeal& deal = deals_[static_cast<std::size_t>(i)];
-        for (int k = 0; k < unseenCount; ++k) {
-            deal.Hands[static_cast<std::size_t>(k < unseenCount / 2 ? first : second)] |=
-                CardBit(unseen[static_cast<std::size_t>(k)]);
-        }
-        spoilers[static_cast<std::size_t>(i)] = Spoiler(deal);
-    }
-
-    std::vector<TCandidate> candidates;
-    // The trump games lay the talon the standard trump game lays.
-    TTalonCards trumpTalon = standard.Talon;
-    if (standard.Mode > gm107) {
-        Seat(hatter_, hand_);
-        TPlayer& scratch = *refs_[static_cast<std::size_t>(hatter_)];
-        scratch.Est->Setup(scratch.Memory, gmGame, trump_);
-        scratch.Est->EstGoodAttack(2);
-        TGameMode game;
-        trumpTalon = scratch.TalonChoice(game, trumpCard);
-    }
-    const TCardMask trumpSeven = CardBit(MakeCard(trump_, rkSeven));
-    const bool seven = (hand_ & trumpSeven) != 0 && (TalonMask(trumpTalon) & trumpSeven) == 0;
-    if (std::popcount(TalonMask(trumpTalon)) == 2 &&
-        (TalonMask(trumpTalon) & CardBit(trumpCard)) == 0) {
-        candidates.push_back({{gmGame, false, trumpTalon}});
-        candidates.push_back({{gmGame, true, trumpTalon}});
-        candidates.push_back({{gm100, false, trumpTalon}});
-        if (seven) {
-            candidates.push_back({{gm7, false, trumpTalon}});
-            candidates.push_back({{gm107, false, trumpTalon}});
-        }
-    }
-    // Each bad game with the talon that plays best undoubled, and the
-    // standard one.
-    for (TModeCode code : {gmBetl, gmDurch}) {
-        TGameMode mode;
-        mode.SetMode(code);
-        TCardMask bestTalon = 0;
-        double best = 0;
-        for (TCardNo a = 1; a <= CardCount; ++a) {
-            if ((hand_ & CardBit(a)) == 0) continue;
-            for (TCardNo b = a + 1; b <= CardCount; ++b) {
-                if ((hand_ & CardBit(b)) == 0) continue;
-                const TCardMask talon = CardBit(a) | CardBit(b);
-                double sum = 0;
-                if (stopped()) return standard;
-                for (const TDeal& deal : deals_) {
-                    TSolverPosition position;
-                    position.Game.Mode = mode;
-                    position.Game.Declarer = hatter_;
-                    position.Game.Prices = prices_;
-                    position.Hands = deal.Hands;
-                    position.Hands[static_cast<std::size_t>(hatter_)] = hand_ & ~talon;
-                    position.Turn = hatter_;
-                    sum += solver_.Solve(position);
-                    if (solver_.Stopped()) return standard;
-                }
-                if (bestTalon == 0 || sum > best) {
-                    bestTalon = talon;
-                    best = sum;
-                }
-            }
-        }
-        candidates.push_back({{code, false, TalonOf(bestTalon)}});
-    }
-    bool standardIn = false;
-    for (const TCandidate& c : candidates) standardIn = standardIn || SameBid(c.Bid, standard);
-    if (!standardIn) candidates.push_back({standard});
-
-    for (int i = 0; i < Samples; ++i) {
-        if (stopped()) return standard;
-        const TDeal& deal = deals_[static_cast<std::size_t>(i)];
-        for (TCandidate& c : candidates) {
-            c.Sum += c.Bid.Mode <= gm107
-                         ? TrumpGame(c.Bid, deal, spoilers[static_cast<std::size_t>(i)])
-                         : BadBid(c.Bid, deal);
-        }
-    }
-    constexpr double Tie = 1e-9;
-    const TCandidate* best = nullptr;
-    for (const TCandidate& c : candidates) {
-        if (best == nullptr || c.Sum > best->Sum + Tie) best = &c;
-    }
-    for (const TCandidate& c : candidates) {
-        if (SameBid(c.Bid, standard) && c.Sum >= best->Sum - Tie) return standard;
-    }
-    return best->Bid;
 }
 
 }  // namespace zolvar

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "bidding/answers.h"
@@ -17,11 +18,12 @@
 
 namespace zolvar {
 
-// The strong level's game as a hatter. Nobody has spoken yet, so every split
-// of the twenty unseen cards is equally likely: it deals them many times,
-// foresees the questions with every seat's own decisions, settles or plays
-// out each deal as these players would and announces what earns most on
-// average. The standard choice stands unless another does better. Its
+// The strong level's trump card, game and talon as a hatter. Nobody has
+// spoken yet, so every split of the unseen cards is equally likely: it deals
+// them many times, foresees the questions with every seat's own decisions,
+// settles or plays out each deal as these players would and chooses what
+// earns most on average. The standard choice stands unless another does
+// better. Its
 // answers in a trump game's flek rounds are found the same way, from deals of
 // the cards the seat has not seen that fit the answers given before.
 class TStrongBidder {
@@ -33,8 +35,16 @@ class TStrongBidder {
 
     // standard: the game the standard level announces and the talon it
     // lays; it wins a tie, and a search stopped by the flag gives it back.
-    TStrongBid Choose(const TBidSituation& situation, const TStrongBid& standard,
+    // sampleLimit: at most this many deals (0: no limit).
+    TStrongBid Choose(const TBidSituation& situation, const TStrongBid& standard, int sampleLimit,
                       const std::atomic<bool>* stop = nullptr);
+
+    // standard: the standard trump card (one of the five cards not seen when
+    // no suit stands out); it stays unless another suit's weakest card
+    // earns surely more. A search stopped by the flag gives it back.
+    // sampleLimit: at most this many deals (0: no limit).
+    TCardNo ChooseTrump(const TTrumpSituation& situation, TCardNo standard, int sampleLimit,
+                        const std::atomic<bool>* stop = nullptr);
 
     // standard: the standard answer; it wins a tie, and a search stopped by
     // the flag gives it back. sampleLimit: at most this many deals (0: no
@@ -49,24 +59,37 @@ class TStrongBidder {
 
     static constexpr int Samples = 40;
     static constexpr int FlekSamples = 96;
+    static constexpr int TrumpSamples = 96;
     // An answer other than the standard one must gain this many standard
-    // errors.
+    // errors; so must a talon other than the standard one, and a trump card.
     static constexpr double Sure = 2;
+    static constexpr double TalonSure = 2;
+    static constexpr double TrumpSure = 1;
     static constexpr double GameMiss = 0.05;
     // Fewer than one deal in this many fitting the game: the standard answer.
     static constexpr int FewFitting = 8;
 
   private:
-    struct TCandidate {
-        TStrongBid Bid;
-        double Sum = 0;
-    };
     struct TDeal {
         std::array<TCardMask, 4> Hands{};  // the other two seats; the hatter's slot unused
     };
 
+    // Samples splits of the cards the hatter has not seen between the
+    // others, and who of them would say "Špatná" in each.
+    void DealOthers(std::mt19937_64& generator, int samples);
+    // Adds the trump games to announce: those with the standard trump game's
+    // talon, then those with every other talon a trump game may lay. Where
+    // the others begin.
+    std::size_t TrumpBids(const TStrongBid& standard, std::vector<TStrongBid>& bids);
+    // Adds each bad game with the talon that plays best undoubled; false
+    // when stopped.
+    bool BadBids(std::vector<TStrongBid>& bids, const std::atomic<bool>* stop);
+
     // The hatter's change of credits in one deal when it announces bid.
     double BadBid(const TStrongBid& bid, const TDeal& deal);
+    // The hatter's change in one deal when it shows trumpCard with twelve
+    // cards and bids as the standard level does.
+    double TrumpOutcome(TCardMask twelve, TCardNo trumpCard, const TDeal& deal, int spoiler);
     int Spoiler(const TDeal& deal);
     double TrumpGame(const TStrongBid& bid, const TDeal& deal, int spoiler);
     // The bad game declarer plays after the questions, mode its announcement.
@@ -107,6 +130,7 @@ class TStrongBidder {
     TCardMask hand_ = 0;  // the hatter's twelve cards
     TBillPrices prices_;
     std::vector<TDeal> deals_;
+    std::vector<int> spoilers_;
 };
 
 // What the seat answering sees, no card laid yet (none: the empty tricks).

@@ -1,9 +1,9 @@
 // The strong level's answers in a trump game's flek rounds.
 
-#include <cmath>
 #include <random>
 
 #include "bidding/flekrounds.h"
+#include "bidding/gain.h"
 #include "bidding/playout.h"
 #include "bidding/rolloutplayer.h"
 #include "bidding/strongbid.h"
@@ -63,36 +63,6 @@ bool DecidesPlay(const TFlekSituation& s) {
     const TGameMode& mode = s.Mode;
     return s.Seat != s.Declarer && mode.GetMode() == gmGame && !mode.HundredAgainst &&
            !mode.SevenAgainst && s.Flek.GameFleks == 0 && s.Flek.SevenFleks == 0;
-}
-
-// The weighed mean of what answer c earns over the standard answer (0) in
-// the same deals, and the standard error of that mean.
-struct TGain {
-    double Mean = 0;
-    double Error = 0;
-};
-
-TGain GainOver(const std::vector<double>& weights, const std::vector<double>& values, std::size_t n,
-               std::size_t c) {
-    double total = 0;
-    double squares = 0;
-    double sum = 0;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        total += weights[i];
-        squares += weights[i] * weights[i];
-        sum += weights[i] * (values[i * n + c] - values[i * n]);
-    }
-    TGain gain;
-    if (total <= 0) return gain;
-    gain.Mean = sum / total;
-    double spread = 0;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        const double d = values[i * n + c] - values[i * n] - gain.Mean;
-        spread += weights[i] * d * d;
-    }
-    const double effective = total * total / squares;
-    gain.Error = std::sqrt(spread / total / effective);
-    return gain;
 }
 
 }  // namespace
@@ -227,16 +197,7 @@ TFlekAnswer TStrongBidder::ChooseFlek(const TFlekSituation& s, const TFlekAnswer
     if (fitting * FewFitting < samples) return standard;
     // Another answer must beat the standard one by more than Sure standard
     // errors: a small lead from few deals would double on noise.
-    std::size_t best = 0;
-    double bestGain = 0;
-    for (std::size_t c = 1; c < n; ++c) {
-        const TGain gain = GainOver(weights, values, n, c);
-        if (gain.Mean > Sure * gain.Error && gain.Mean > bestGain) {
-            best = c;
-            bestGain = gain.Mean;
-        }
-    }
-    return candidates[best];
+    return candidates[SurelyBetter(weights, values, n, 0, 1, n, Sure)];
 }
 
 }  // namespace zolvar

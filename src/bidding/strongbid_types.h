@@ -37,4 +37,12 @@ struct TBidSituation {
     TBillPrices Prices;
 };
 
+// What the hatter knows as it chooses its trump card: the seven cards dealt
+// first, and the prices.
+struct TTrumpSituation {
+    int Hatter = 0;
+    TCardMask Seen = 0;
+    TBillPrices Prices;
+};
+
 }  // namespace zolvar

@@ -89,9 +89,34 @@ bool TAutoPlayer::Step() {
     }
 }
 
+// As a computer hatter chooses trumps from the seven cards it has seen; the
+// strong level searches off the window's thread where the game has a runner
+// (then false until the card arrives).
+bool TAutoPlayer::PlanTrump() {
+    const TCardNo standard = Seat().ChooseTrump();
+    TPlayer& human = game_->SeatPlayer(HumanCompass);
+    const int deal = game_->Deals();
+    const auto keep = [this, deal](TCardNo card) { trump_ = {deal, card}; };
+    if (human.Level == plStandard) {
+        keep(standard);
+        return true;
+    }
+    if (game_->ThinkTrump(human, standard, [this, keep, deal](TCardNo card) {
+            if (Active() && game_->Deals() == deal) keep(card);
+        })) {
+        return false;
+    }
+    keep(human.LevelTrump(human.TrumpSituation(), standard));
+    return true;
+}
+
 bool TAutoPlayer::ChooseTrump() {
     if (game_->Hatter() != HumanCompass || !game_->HumanClickEnabled()) return false;
-    const TCardNo card = Seat().ChooseTrump();
+    if (trump_.Deal != game_->Deals()) {
+        if (game_->Thinking()) return false;
+        if (!PlanTrump()) return true;
+    }
+    const TCardNo card = trump_.Card;
     // A new hand: the plan of the last one is no longer good, even for the
     // same cards (a match deals them again).
     if (game_->TrumpCard() == 0) plan_ = {};

@@ -18,7 +18,7 @@ class TTable;
 // the human's seat knows (his hand, his card memory and the talon he laid
 // last) and keeps the estimates of its own decisions, so it decides as a
 // computer in seat 1 would:
-// - the trump card of ChooseTrump;
+// - the trump card of ChooseTrump (at the strong level, its search);
 // - on confirming it, the game of ChooseGame and the talon that the game
 //   would lay (a bad game: the trump card is clicked back first);
 // - after taking the talon for a bad game, ChooseBadGame and its talon;
@@ -77,6 +77,7 @@ class TAutoPlayer : public TQuestions {
     TPlayer& Seat();
     bool PlanAsHatter(TCardNo trumpCard, bool search);
     void PlanBadGame();
+    bool PlanTrump();
     bool ChooseTrump();
     bool LayTalon();
     bool TakeTalon();
@@ -91,6 +92,12 @@ class TAutoPlayer : public TQuestions {
     bool active_ = false;
     std::unique_ptr<TPlayer> seat_;
     TPlan plan_;
+    // The trump card it chose, and for which of the game's hands.
+    struct TTrumpPlan {
+        int Deal = 0;
+        TCardNo Card = 0;
+    };
+    TTrumpPlan trump_;
 };
 
 }  // namespace zolvar

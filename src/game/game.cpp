@@ -249,6 +249,7 @@ void TGame::StartHand() {
 
 void TGame::Init() {
     LogHandler("Init");
+    ++deals_;
     timer_.SetEnabled(false);
     // A record may be opened while cards still fly: they stop where they
     // are, and the end of their flight reports to nobody.

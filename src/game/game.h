@@ -117,6 +117,11 @@ class TGame {
     // bid is still wanted.
     bool ThinkBid(TPlayer& seat, TCardNo trumpCard, const TStrongBid& standard,
                   std::function<void(const TStrongBid&)> use);
+    // The same for a hatter's trump card, from the seven cards it has seen.
+    bool ThinkTrump(TPlayer& seat, TCardNo standard, std::function<void(TCardNo)> use);
+    // Counts the hands begun, a record's included: what was decided for one
+    // is no longer wanted in the next, even for the same cards.
+    int Deals() const { return deals_; }
     // Hears every line of the game log, which itself is never activated.
     std::function<void(const std::string&)> OnLog;
 
@@ -211,6 +216,8 @@ class TGame {
 
     // The bidding.
     void SelectTrump();
+    // A computer hatter lays card aside for trumps and chooses its game.
+    void HatterShowsTrump(TCardNo card);
     void HatterBids(const TStrongBid& bid);
     void ShowHands();
     void HumanTrumpClick(TCardNo card);
@@ -280,6 +287,7 @@ class TGame {
     TGameFlek flek_;
     std::vector<TFlekStep> flekSteps_;
     int hatter_;
+    int deals_ = 0;
     TPack pack_;
     std::array<std::unique_ptr<TPlayer>, 4> players_;  // by Compass, slot 0 empty
     TPlayer* human_;

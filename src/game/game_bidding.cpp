@@ -29,7 +29,17 @@ void TGame::SelectTrump() {
         return;
     }
     Log(HandToStr(hatterPlayer_->Hand));
-    trumpCard_ = hatterPlayer_->ChooseTrump();
+    const TCardNo standard = hatterPlayer_->ChooseTrump();
+    if (ThinkTrump(*hatterPlayer_, standard, [this](TCardNo card) {
+            if (state_ == gsSelectTrump) HatterShowsTrump(card);
+        })) {
+        return;
+    }
+    HatterShowsTrump(hatterPlayer_->LevelTrump(hatterPlayer_->TrumpSituation(), standard));
+}
+
+void TGame::HatterShowsTrump(TCardNo card) {
+    trumpCard_ = card;
     history_.AddTrump(declarer_->Compass, trumpCard_);
     if (observer_) observer_->TrumpChosen(hatter_, trumpCard_);
     Log("Trump = " + CardToStr(trumpCard_));

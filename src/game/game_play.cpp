@@ -92,6 +92,17 @@ bool TGame::ThinkBid(TPlayer& seat, TCardNo trumpCard, const TStrongBid& standar
         [bid, use = std::move(use)] { use(*bid); });
 }
 
+bool TGame::ThinkTrump(TPlayer& seat, TCardNo standard, std::function<void(TCardNo)> use) {
+    const TTrumpSituation situation = seat.TrumpSituation();
+    auto card = std::make_shared<TCardNo>(standard);
+    return ThinkAside(
+        seat,
+        [card, situation, standard, &seat](const std::atomic<bool>& stop) {
+            *card = seat.LevelTrump(situation, standard, &stop);
+        },
+        [card, use = std::move(use)] { use(*card); });
+}
+
 bool TGame::ThinkFor(TCardNo standard, std::function<void(TCardNo)> use) {
     TPlayer& seat = Seat(turn_);
     if (decisions_ == nullptr || seat.Level == plStandard || thinking_) return false;

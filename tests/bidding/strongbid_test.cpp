@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <random>
 
@@ -36,6 +37,8 @@ struct THatter {
         TrumpCard = Seat.ChooseTrump();
         Standard = Seat.StandardBid(TGameMode{}, TrumpCard);
         Seat.Level = plStrong;
+        // Enough deals to search, few enough to test many hands.
+        Seat.Strong().SampleLimit = 12;
     }
 };
 
@@ -105,6 +108,42 @@ TEST(StrongBidTest, TheTrumpCardAsideAndAStopFlag) {
         EXPECT_EQ(stopped.Mode, h.Standard.Mode);
         EXPECT_EQ(stopped.Talon, h.Standard.Talon);
     }
+}
+
+// The trump card: the standard one or the weakest seen card of another
+// suit, found from the seven cards seen alone, the same twice; a stop flag
+// or the standard level gives the standard card.
+TEST(StrongBidTest, TheTrumpCardComesFromTheSevenCardsSeen) {
+    std::mt19937_64 g(21);
+    int changed = 0;
+    for (int hand = 0; hand < Hands; ++hand) {
+        THatter h(g, hand % SeatCount + 1);
+        if (hand % Every != 0) continue;
+        const TTrumpSituation seen = h.Seat.TrumpSituation();
+        ASSERT_EQ(std::popcount(seen.Seen), 7);
+        for (int i = 1; i <= 7; ++i) EXPECT_NE(seen.Seen & CardBit(h.Seat.Hand.Get(i)), 0u);
+        const TCardNo card = h.Seat.LevelTrump(seen, h.TrumpCard);
+        EXPECT_EQ(h.Seat.LevelTrump(seen, h.TrumpCard), card);
+        if (card != h.TrumpCard) {
+            ++changed;
+            ASSERT_NE(seen.Seen & CardBit(card), 0u) << card;
+            EXPECT_FALSE((seen.Seen & CardBit(h.TrumpCard)) != 0 &&
+                         CardSuit(card) == CardSuit(h.TrumpCard));
+            for (TCardNo c = 1; c <= CardCount; ++c) {
+                if ((seen.Seen & CardBit(c)) != 0 && CardSuit(c) == CardSuit(card)) {
+                    EXPECT_LE(TrumpPower(CardRank(card)), TrumpPower(CardRank(c))) << c;
+                }
+            }
+        }
+        const std::atomic<bool> stop{true};
+        EXPECT_EQ(h.Seat.LevelTrump(seen, h.TrumpCard, &stop), h.TrumpCard);
+        h.Seat.Level = plStandard;
+        EXPECT_EQ(h.Seat.LevelTrump(seen, h.TrumpCard), h.TrumpCard);
+    }
+#ifdef NDEBUG
+    // It searches: where no suit stands out, another may.
+    EXPECT_GT(changed, 0);
+#endif
 }
 
 // The standard level never searches, and the talon it lays is the

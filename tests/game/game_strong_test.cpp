@@ -68,11 +68,21 @@ class StrongGameTest : public testing::Test {
             rig.RunAuto();
             if (!runner.Pending()) continue;
             if (rig.Game.State() == gsSelectTrump) {
-                // A strong hatter searches its game.
+                // A strong hatter searches its trump card, then its game.
                 const int hatter = rig.Game.Hatter();
+                const bool trump = rig.Game.TrumpCard() == 0;
                 EXPECT_TRUE(rig.Game.Thinking());
                 EXPECT_EQ(Says(hatter), hatter != HumanCompass) << "hatter " << hatter;
                 runner.Finish();
+                if (trump) {
+                    ++Trumps;
+                    // A computer shows it and goes on to its game at once.
+                    if (hatter != HumanCompass) {
+                        EXPECT_NE(rig.Game.TrumpCard(), 0);
+                        EXPECT_TRUE(runner.Pending());
+                    }
+                    continue;
+                }
                 EXPECT_FALSE(rig.Game.Thinking());
                 ++Bids;
                 continue;
@@ -115,6 +125,7 @@ class StrongGameTest : public testing::Test {
     TScriptedRunner runner;
     TGameRig rig;
     int Thought = 0;
+    int Trumps = 0;
     int Bids = 0;
     int Answers = 0;
 };
@@ -122,17 +133,24 @@ class StrongGameTest : public testing::Test {
 TEST_F(StrongGameTest, StrongComputersThinkOnTheRunnerAndHandsReachTheirBills) {
     rig.Setting.Level = plStrong;
     int played = 0;
-    for (int hand = 0; hand < 6; ++hand) {
+    // Until every kind of choice has come; most plain games are not played.
+    for (int hand = 0; hand < 30 && (played < 2 || Answers == 0); ++hand) {
         rig.Bill.Bills.clear();
         rig.Game.New();
         PlayToTheBill();
         ASSERT_EQ(rig.Bill.Bills.size(), 1u)
             << "hand " << hand << " state " << rig.Game.StateName();
-        if (rig.Happened("end normal") || rig.Happened("end caught")) ++played;
+        // The events of every hand so far: this one's end is the last.
+        const std::vector<std::string>& events = rig.Events.Events;
+        const auto end = std::find_if(events.rbegin(), events.rend(),
+                                      [](const std::string& e) { return e.starts_with("end "); });
+        ASSERT_NE(end, events.rend());
+        if (*end == "end normal" || *end == "end caught") ++played;
     }
-    EXPECT_GT(played, 0);
-    EXPECT_EQ(runner.Started, Thought + Bids + Answers);
+    EXPECT_GE(played, 2);
+    EXPECT_EQ(runner.Started, Thought + Trumps + Bids + Answers);
     EXPECT_GT(Thought, 0);
+    EXPECT_GT(Trumps, 0);
     EXPECT_GT(Bids, 0);
     EXPECT_GT(Answers, 0);
     EXPECT_EQ(runner.Cancelled, 0);
@@ -198,21 +216,35 @@ TEST_F(StrongGameTest, TheDemoHatterSearchesItsGameForTheSameCardsAgain) {
     EXPECT_TRUE(runner.Pending());
     PlayToTheBill();
     ASSERT_EQ(rig.Bill.Bills.size(), 1u);
+    EXPECT_EQ(Trumps, 1);
     EXPECT_EQ(Bids, 1);
 }
 
-// The person who switches the demo off while it searches his game and
-// confirms the trump card himself drops the search.
+// The person who switches the demo off while it searches his trump card or
+// his game and confirms a trump card himself drops the search.
 TEST_F(StrongGameTest, ConfirmingTheTrumpDropsTheDemosSearch) {
     rig.Setting.Level = plStrong;
-    rig.Deal(test::HumanHatter[0], test::HumanHatter[1], test::HumanHatter[2]);
-    rig.RunAuto();
-    ASSERT_TRUE(runner.Pending());
-    rig.Auto.SetActive(false);
-    rig.Press();
-    EXPECT_EQ(runner.Cancelled, 1);
-    EXPECT_FALSE(rig.Game.Thinking());
-    EXPECT_EQ(rig.Game.State(), gsTrumpSelected);
+    for (const bool trumpFound : {false, true}) {
+        SCOPED_TRACE(trumpFound ? "searching the game" : "searching the trump card");
+        rig.Auto.SetActive(true);
+        const int cancelled = runner.Cancelled;
+        rig.Deal(test::HumanHatter[0], test::HumanHatter[1], test::HumanHatter[2]);
+        rig.RunAuto();
+        ASSERT_TRUE(runner.Pending());
+        ASSERT_EQ(rig.Game.TrumpCard(), 0);
+        if (trumpFound) {
+            runner.Finish();
+            rig.RunAuto();
+            ASSERT_TRUE(runner.Pending());
+            ASSERT_NE(rig.Game.TrumpCard(), 0);
+        }
+        rig.Auto.SetActive(false);
+        if (!trumpFound) rig.Click(rig.Game.Player(HumanCompass).Hand.Get(1));
+        rig.Press();
+        EXPECT_EQ(runner.Cancelled, cancelled + 1);
+        EXPECT_FALSE(rig.Game.Thinking());
+        EXPECT_EQ(rig.Game.State(), gsTrumpSelected);
+    }
 }
 
 TEST_F(StrongGameTest, TheStandardLevelNeverUsesTheRunner) {
