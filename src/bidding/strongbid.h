@@ -60,10 +60,10 @@ class TStrongBidder {
     static constexpr int Samples = 40;
     static constexpr int FlekSamples = 96;
     static constexpr int TrumpSamples = 96;
-    // An answer other than the standard one must gain this many standard
-    // errors; so must a talon other than the standard one, and a trump card.
+    // How many standard errors an answer, a talon or a trump card other than
+    // the standard one must gain (measured in matches).
     static constexpr double Sure = 2;
-    static constexpr double TalonSure = 2;
+    static constexpr double TalonSure = 1;
     static constexpr double TrumpSure = 1;
     static constexpr double GameMiss = 0.05;
     // Fewer than one deal in this many fitting the game: the standard answer.
