@@ -23,9 +23,9 @@ namespace zolvar {
 // them many times, foresees the questions with every seat's own decisions,
 // settles or plays out each deal as these players would and chooses what
 // earns most on average. The standard choice stands unless another does
-// better. Its
-// answers in a trump game's flek rounds are found the same way, from deals of
-// the cards the seat has not seen that fit the answers given before.
+// better. Its answers in a trump game's flek rounds are found the same way,
+// from deals of the cards the seat has not seen that fit the answers given
+// before.
 class TStrongBidder {
   public:
     // deterministic: the seats of the play-outs always take the lowest
