@@ -49,7 +49,7 @@ double TRolloutPlayer::BidWeight(const TSeatView& view, const TSampledDeal& deal
                              LaidBy(*view.Tricks, view.Declarer) | deal.Talon;
     const THatterFit fit = HatterFit(*refs_[static_cast<std::size_t>(view.Declarer)], twelve,
                                      view.TrumpCard, view.Mode.GetMode(), deal.Talon);
-    return (fit.Game ? 1 : Miss) * (fit.Talon ? 1 : Miss);
+    return (fit.Game ? 1 : GameMiss) * (fit.Talon ? 1 : Miss);
 }
 
 double TRolloutPlayer::SeatDeal(const TSeatView& view, const TSampledDeal& deal) {

@@ -36,7 +36,7 @@ class TRolloutPlayer {
     // The seats take the deal as it was at the start of play and lay again
     // the cards laid so far. The weight of the deal: Miss for every card
     // another seat laid that its standard choice would not have, and against
-    // a trump game Miss for a game and again for a talon other than a
+    // a trump game GameMiss for a game and Miss for a talon other than a
     // standard hatter would choose from his cards of the deal.
     double SeatDeal(const TSeatView& view, const TSampledDeal& deal);
 
@@ -45,6 +45,10 @@ class TRolloutPlayer {
     static constexpr int Samples = 96;
     static constexpr int Pool = 8;
     static constexpr double Miss = 0.3;
+    // Against a trump game, for a deal in which a standard hatter would have
+    // announced another game: few random deals fit a seven or a hundred, and
+    // weighed as a card missed they would carry the most weight.
+    static constexpr double GameMiss = 0.05;
 
   private:
     // SeatDeal's weight for the hatter's game and talon.

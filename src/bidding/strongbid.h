@@ -52,12 +52,15 @@ class TStrongBidder {
     TFlekAnswer ChooseFlek(const TFlekSituation& situation, const TFlekAnswer& standard,
                            int sampleLimit, const std::atomic<bool>* stop = nullptr);
 
-    // How well a deal fits what the seat saw before its answer: GameMiss when
-    // a standard hatter would announce another game (fits false), and Miss
-    // for his talon and for each answer of the others given otherwise.
+    // How well a deal fits what the seat saw before its answer, weighed as the
+    // card search weighs it (TRolloutPlayer): GameMiss when a standard hatter
+    // would announce another game (fits false), and Miss for his talon and
+    // for each answer of the others given otherwise.
     double FlekWeight(const TFlekSituation& situation, const TSampledDeal& deal, bool& fits);
 
-    static constexpr int Samples = 40;
+    // Deals the bids are played in: enough for the twenty-odd talons a trump
+    // game may lay (96 measured better than 40).
+    static constexpr int Samples = 96;
     static constexpr int FlekSamples = 96;
     static constexpr int TrumpSamples = 96;
     // How many standard errors an answer, a talon or a trump card other than
@@ -65,7 +68,6 @@ class TStrongBidder {
     static constexpr double Sure = 2;
     static constexpr double TalonSure = 1;
     static constexpr double TrumpSure = 1;
-    static constexpr double GameMiss = 0.05;
     // Fewer than one deal in this many fitting the game: the standard answer.
     static constexpr int FewFitting = 8;
 

@@ -102,7 +102,7 @@ double TStrongBidder::FlekWeight(const TFlekSituation& s, const TSampledDeal& de
         const THatterFit fit = HatterFit(*refs_[static_cast<std::size_t>(declarer)], twelve,
                                          trumpCard_, announced.GetMode(), deal.Talon);
         fits = fit.Game;
-        if (!fit.Game) weight *= GameMiss;
+        if (!fit.Game) weight *= TRolloutPlayer::GameMiss;
         if (!fit.Talon) ++misses;
     }
     SeatQuestions(TDeal{deal.Hands}, twelve, deal.Talon);
