@@ -251,6 +251,21 @@ class TGame {
     // when it cannot (as ThinkFor).
     bool ThinkAside(TPlayer& seat, std::function<void(const std::atomic<bool>&)> work,
                     std::function<void()> done);
+    // ThinkAside for a choice: use gets what think found, standard when it
+    // was stopped.
+    template <class T>
+    bool ThinkChoice(TPlayer& seat, const T& standard,
+                     std::function<T(const std::atomic<bool>&)> think,
+                     std::function<void(const T&)> use) {
+        // The worker's answer; the runner hands over only a card.
+        auto chosen = std::make_shared<T>(standard);
+        return ThinkAside(
+            seat,
+            [chosen, think = std::move(think)](const std::atomic<bool>& stop) {
+                *chosen = think(stop);
+            },
+            [chosen, use = std::move(use)] { use(*chosen); });
+    }
     void StopThinking();
     void TrickCollected();
     bool BetlLost() const;

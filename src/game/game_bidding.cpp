@@ -302,18 +302,17 @@ void TGame::GoodQuestion() {
     } else if (seat.Level != plStandard) {
         const TFlekSituation situation = seat.FlekSituation(
             mode_, trumpCard_, flek_, may.CanFlekSeven, may.CanFlekGame, declarer, flekSteps_);
-        auto chosen = std::make_shared<TFlekAnswer>(answer);
         const int thinker = turn_;
         const std::size_t asked = flekSteps_.size();
-        if (ThinkAside(
-                seat,
-                [chosen, situation, &seat](const std::atomic<bool>& stop) {
-                    *chosen = seat.LevelFlek(situation, *chosen, &stop);
+        if (ThinkChoice<TFlekAnswer>(
+                seat, answer,
+                [situation, answer, &seat](const std::atomic<bool>& stop) {
+                    return seat.LevelFlek(situation, answer, &stop);
                 },
-                [this, chosen, thinker, asked] {
+                [this, thinker, asked](const TFlekAnswer& chosen) {
                     // Only while the seat is still to answer.
                     if (state_ == gsGoodQuestion && turn_ == thinker && flekSteps_.size() == asked)
-                        GoodAnswer(*chosen);
+                        GoodAnswer(chosen);
                 })) {
             return;
         }

@@ -82,25 +82,22 @@ bool TGame::ThinkAside(TPlayer& seat, std::function<void(const std::atomic<bool>
 bool TGame::ThinkBid(TPlayer& seat, TCardNo trumpCard, const TStrongBid& standard,
                      std::function<void(const TStrongBid&)> use) {
     const TBidSituation situation = seat.BidSituation(trumpCard);
-    // The worker's answer; the runner hands over only a card.
-    auto bid = std::make_shared<TStrongBid>(standard);
-    return ThinkAside(
-        seat,
-        [bid, situation, standard, &seat](const std::atomic<bool>& stop) {
-            *bid = seat.LevelBid(situation, standard, &stop);
+    return ThinkChoice<TStrongBid>(
+        seat, standard,
+        [situation, standard, &seat](const std::atomic<bool>& stop) {
+            return seat.LevelBid(situation, standard, &stop);
         },
-        [bid, use = std::move(use)] { use(*bid); });
+        std::move(use));
 }
 
 bool TGame::ThinkTrump(TPlayer& seat, TCardNo standard, std::function<void(TCardNo)> use) {
     const TTrumpSituation situation = seat.TrumpSituation();
-    auto card = std::make_shared<TCardNo>(standard);
-    return ThinkAside(
-        seat,
-        [card, situation, standard, &seat](const std::atomic<bool>& stop) {
-            *card = seat.LevelTrump(situation, standard, &stop);
+    return ThinkChoice<TCardNo>(
+        seat, standard,
+        [situation, standard, &seat](const std::atomic<bool>& stop) {
+            return seat.LevelTrump(situation, standard, &stop);
         },
-        [card, use = std::move(use)] { use(*card); });
+        std::move(use));
 }
 
 bool TGame::ThinkFor(TCardNo standard, std::function<void(TCardNo)> use) {
