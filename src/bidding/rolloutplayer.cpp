@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "bidding/drawbyweight.h"
 #include "bidding/player.h"
 #include "bidding/playout.h"
 #include "cards/legalmoves.h"
@@ -148,32 +149,25 @@ TCardNo TRolloutPlayer::Choose(const TSeatView& view, TCardNo standard,
     // the weight to a handful.
     std::vector<TSampledDeal> deals;
     std::vector<double> weights;
-    double total = 0;
     TSampledDeal deal;
     for (int i = 0; i < samples * Pool; ++i) {
         if (stop != nullptr && stop->load()) return standard;
         if (!sampler.Sample(generator, deal)) return standard;
         deals.push_back(deal);
         weights.push_back(SeatDeal(view, deal));
-        total += weights.back();
     }
-    if (total <= 0) return standard;
+    const std::vector<int> copies = DrawByWeight(weights, samples, generator);
+    if (copies.empty()) return standard;
     std::vector<double> sums(static_cast<std::size_t>(moves.Count) + 1, 0.0);
-    const double step = total / samples;
-    double next = std::uniform_real_distribution<double>(0, step)(generator);
-    double reached = 0;
     for (std::size_t i = 0; i < deals.size(); ++i) {
-        reached += weights[i];
-        int copies = 0;
-        for (; next < reached; next += step) ++copies;
-        if (copies == 0) continue;
+        if (copies[i] == 0) continue;
         if (stop != nullptr && stop->load()) return standard;
         // Again for the seats' memories the play-outs start from: keeping
         // them for every deal weighed would cost more than replaying the few
         // drawn.
         SeatDeal(view, deals[i]);
         for (int m = 1; m <= moves.Count; ++m)
-            sums[static_cast<std::size_t>(m)] += copies * Rollout(view, moves.Get(m));
+            sums[static_cast<std::size_t>(m)] += copies[i] * Rollout(view, moves.Get(m));
     }
     constexpr double Tie = 1e-9;
     int best = 1;

@@ -62,7 +62,7 @@ class TStrongBidder {
     // game may lay (96 measured better than 40).
     static constexpr int Samples = 96;
     static constexpr int FlekSamples = 96;
-    static constexpr int TrumpSamples = 96;
+    static constexpr int TrumpSamples = 192;
     // How many standard errors an answer, a talon or a trump card other than
     // the standard one must gain (measured in matches).
     static constexpr double Sure = 2;

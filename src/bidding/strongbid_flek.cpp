@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "bidding/drawbyweight.h"
 #include "bidding/flekrounds.h"
 #include "bidding/gain.h"
 #include "bidding/playout.h"
@@ -171,13 +172,13 @@ TFlekAnswer TStrongBidder::ChooseFlek(const TFlekSituation& s, const TFlekAnswer
     int samples = FlekSamples;
     if (sampleLimit > 0) samples = std::min(samples, sampleLimit);
 
-    // Each deal's weight, and the values of the answers in it by rows.
-    const std::size_t n = candidates.size();
-    std::vector<double> weights;
-    std::vector<double> values;
+    // Weighs Pool times as many deals as it plays out, as the card search
+    // does: few deals fit a seven or a hundred announced.
+    std::vector<TSampledDeal> deals;
+    std::vector<double> fit;
     TSampledDeal deal;
     int fitting = 0;
-    for (int i = 0; i < samples; ++i) {
+    for (int i = 0; i < samples * TRolloutPlayer::Pool; ++i) {
         if (stop != nullptr && stop->load()) return standard;
         if (!sampler.Sample(generator, deal)) return standard;
         bool fits = true;
@@ -189,12 +190,25 @@ TFlekAnswer TStrongBidder::ChooseFlek(const TFlekSituation& s, const TFlekAnswer
                                       deal.Hands[static_cast<std::size_t>(s.Declarer)] | deal.Talon,
                                       trumpCard_, orders);
         }
-        weights.push_back(weight);
-        for (std::size_t c = 0; c < n; ++c) values.push_back(FlekOutcome(s, deal, candidates[c]));
+        deals.push_back(deal);
+        fit.push_back(weight);
     }
     // Too few deals in which a standard hatter would announce this game say
     // little of the declarer's cards.
-    if (fitting * FewFitting < samples) return standard;
+    if (fitting * FewFitting < static_cast<int>(deals.size())) return standard;
+    const std::vector<int> copies = DrawByWeight(fit, samples, generator);
+    if (copies.empty()) return standard;
+    // Each deal drawn weighs its copies; the values of the answers in it by rows.
+    const std::size_t n = candidates.size();
+    std::vector<double> weights;
+    std::vector<double> values;
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        if (copies[i] == 0) continue;
+        if (stop != nullptr && stop->load()) return standard;
+        weights.push_back(copies[i]);
+        for (std::size_t c = 0; c < n; ++c)
+            values.push_back(FlekOutcome(s, deals[i], candidates[c]));
+    }
     // Another answer must beat the standard one by more than Sure standard
     // errors: a small lead from few deals would double on noise.
     return candidates[SurelyBetter(weights, values, n, 0, 1, n, Sure)];
