@@ -146,7 +146,11 @@ TEST_F(GameMenuTest, F4WithCardsThatDecideTheRestLaysThemDown) {
 
     ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_F4));
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text;
-    EXPECT_EQ(Game().State(), gsShown);
+    // The hand ends laid down. The claim's bubble may take it on to its bill
+    // within the key's own events already, so the bill is waited for.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bills > 0; }, WaitMs)) << Game().StateName();
+    EXPECT_NE(form->History().Text("\n").find("Vojta vyložil karty"), std::string::npos)
+        << form->History().Text("\n");
 }
 
 }  // namespace
