@@ -58,9 +58,9 @@ class TStrongBidder {
     // for each answer of the others given otherwise.
     double FlekWeight(const TFlekSituation& situation, const TSampledDeal& deal, bool& fits);
 
-    // Deals the bids are played in: enough for the twenty-odd talons a trump
-    // game may lay (96 measured better than 40).
-    static constexpr int Samples = 96;
+    // 96 deals measured a little better, within the noise, but took a
+    // decision's 99th percentile past a second on a slow core.
+    static constexpr int Samples = 40;
     static constexpr int FlekSamples = 96;
     static constexpr int TrumpSamples = 192;
     // How many standard errors an answer, a talon or a trump card other than
