@@ -24,6 +24,8 @@ struct TFlekAnswer {
 struct TFlekBadAnswer {
     bool TakeDurch = false;
     bool Flek = false;
+
+    bool operator==(const TFlekBadAnswer&) const = default;
 };
 
 // One answer given in a trump game's flek rounds.
@@ -43,6 +45,27 @@ struct TFlekSituation {
     bool CanFlekGame = false;
     bool CanFlekSeven = false;
     std::vector<TFlekStep> Steps;  // the answers before this one, in order
+    TBillPrices Prices;
+};
+
+// One answer given in a betl's or durch's flek rounds.
+struct TFlekBadStep {
+    int Turn = 0;
+    TFlekBadAnswer Answer;
+};
+
+// What a seat knows as it answers in a betl's or durch's flek rounds.
+struct TFlekBadSituation {
+    int Seat = 0;
+    TCardMemory Memory;  // its cards; a declarer's talon too
+    TGameMode Mode;
+    int Declarer = 0;
+    // The hatter announced the game himself: nobody said "Špatná" or took
+    // it over, and nobody saw his trump card.
+    bool HattersOwn = false;
+    TGameFlek Flek;  // as the seat's turn opened it
+    bool CanFlek = false;
+    std::vector<TFlekBadStep> Steps;  // the answers before this one, in order
     TBillPrices Prices;
 };
 

@@ -41,7 +41,10 @@ TBidOutcome ContinueGoodRounds(const TSeatRefs& seats, int declarer, TCardNo tru
 TBidOutcome RunBadRounds(const TSeatRefs& seats, int declarer, const TGameMode& mode) {
     TBidOutcome out;
     out.Mode = mode;
-    int turn = declarer;
+    return ContinueBadRounds(seats, declarer, out, declarer);
+}
+
+TBidOutcome ContinueBadRounds(const TSeatRefs& seats, int declarer, TBidOutcome out, int turn) {
     for (int n = 0; n < MaxAnswers; ++n) {
         turn = NextCompass(turn);
         const bool canFlek = BeginBadTurn(out.Flek, turn, declarer);

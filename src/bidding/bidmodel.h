@@ -29,5 +29,7 @@ TBidOutcome ContinueGoodRounds(const TSeatRefs& seats, int declarer, TCardNo tru
 // The flek rounds of a betl or durch; a round stops at a seat that takes a
 // betl over, whose durch then has rounds of its own.
 TBidOutcome RunBadRounds(const TSeatRefs& seats, int declarer, const TGameMode& mode);
+// The same from the answer of turn on, which left the questions open.
+TBidOutcome ContinueBadRounds(const TSeatRefs& seats, int declarer, TBidOutcome out, int turn);
 
 }  // namespace zolvar

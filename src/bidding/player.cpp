@@ -28,6 +28,7 @@ void TPlayer::Reset() {
     Hand.Clear();
     HasTrumpMarriage = false;
     TalonRankSum = 0;
+    HattersBadGame = false;
     planned_ = {};
 }
 

@@ -55,6 +55,9 @@ class TPlayer {
     // the hand with; the controller sets both as a hand begins.
     TPlayerLevel Level = plStandard;
     TBillPrices Prices;
+    // The betl or durch in play is one the hatter announced himself, nobody
+    // taking it over; the table sets it as play begins.
+    bool HattersBadGame = false;
     // The estimates behind the last ChooseGame or AnswerSuit, for a reader
     // of the code in a debugger; written nowhere.
     std::string Diagnosis;
@@ -105,6 +108,9 @@ class TPlayer {
     // Lays TalonChoice: out of the hand, recorded in the talon.
     TTalonCards ChooseTalon(const TGameMode& mode, TCardNo trumpCard);
     TModeCode ChooseBadGame(const TGameMode& mode);
+    // A betl declarer's estimate of the cards he holds now, whose lead his
+    // first standard card is.
+    void EstimateBetl();
     bool AnswerSuit();
     TFlekAnswer AnswerFlek(const TGameMode& mode, TCardNo trumpCard, bool canFlekSeven,
                            bool canFlekGame, const TGameFlek& flek, int declarer);
@@ -120,6 +126,13 @@ class TPlayer {
     // nothing else uses the seat.
     TFlekAnswer LevelFlek(const TFlekSituation& situation, const TFlekAnswer& standard,
                           const std::atomic<bool>* stop = nullptr);
+    // The same in a betl's or durch's flek rounds; hattersOwn: the hatter
+    // announced the game and nobody took it over.
+    TFlekBadSituation FlekBadSituation(const TGameMode& mode, const TGameFlek& flek, bool canFlek,
+                                       int declarer, bool hattersOwn,
+                                       const std::vector<TFlekBadStep>& steps) const;
+    TFlekBadAnswer LevelFlekBad(const TFlekBadSituation& situation, const TFlekBadAnswer& standard,
+                                const std::atomic<bool>* stop = nullptr);
 
     // The card the seat lays to the current trick (a computer's move or the
     // human's hint): a betl declarer's first lead from the estimate, else the

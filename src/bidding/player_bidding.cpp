@@ -175,6 +175,31 @@ TFlekAnswer TPlayer::LevelFlek(const TFlekSituation& situation, const TFlekAnswe
                         });
 }
 
+TFlekBadSituation TPlayer::FlekBadSituation(const TGameMode& mode, const TGameFlek& flek,
+                                            bool canFlek, int declarer, bool hattersOwn,
+                                            const std::vector<TFlekBadStep>& steps) const {
+    TFlekBadSituation s;
+    s.Seat = Compass;
+    s.Memory = Memory;
+    s.Mode = mode;
+    s.Declarer = declarer;
+    s.HattersOwn = hattersOwn;
+    s.Flek = flek;
+    s.CanFlek = canFlek;
+    s.Steps = steps;
+    s.Prices = Prices;
+    return s;
+}
+
+TFlekBadAnswer TPlayer::LevelFlekBad(const TFlekBadSituation& situation,
+                                     const TFlekBadAnswer& standard,
+                                     const std::atomic<bool>* stop) {
+    return BidderChoice(*this, standard, random_.DeterministicChoice(),
+                        [&](TStrongBidder& bidder, int limit) {
+                            return bidder.ChooseFlekBad(situation, standard, limit, stop);
+                        });
+}
+
 bool TPlayer::PreferBetl(const TGameMode& mode, TCardNo trumpCard) {
     const int trump = TrumpSuitOf(trumpCard);
     SetupEst(mode.GetMode(), trump);
@@ -193,6 +218,11 @@ TModeCode TPlayer::ChooseBadGame(const TGameMode& mode) {
     if (Est->EstDurch(2) >= DurchFrom) return gmDurch;
     Est->EstBetl(2);
     return gmBetl;
+}
+
+void TPlayer::EstimateBetl() {
+    SetupEst(gmBetl, 0);
+    Est->EstBetl(0);
 }
 
 bool TPlayer::AnswerSuit() {

@@ -40,6 +40,7 @@ TSeatView TPlayer::View(const TGameMode& mode, TCardNo trumpCard, const TTricks&
     view.GameFleks = flek.GameFleks;
     view.SevenFleks = flek.SevenFleks;
     view.Prices = Prices;
+    view.HattersOwn = HattersBadGame && !mode.IsTrumpGame();
     view.OwnMarriages = {Marriages, HasTrumpMarriage};
     return view;
 }

@@ -78,4 +78,16 @@ double TrumpChoiceOdds(TPlayer& hatter, TCardMask twelve, TCardNo trumpCard,
     return (hits + Floor) / (Orders + Floor);
 }
 
+TCardNo DealtTrump(TPlayer& hatter, TCardMask twelve, std::mt19937_64& generator) {
+    std::array<TCardNo, 12> cards{};
+    std::size_t n = 0;
+    for (TCardNo c = 1; c <= CardCount && n < cards.size(); ++c) {
+        if ((twelve & CardBit(c)) != 0) cards[n++] = c;
+    }
+    std::shuffle(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(n), generator);
+    hatter.Reset();
+    for (std::size_t i = 0; i < n; ++i) hatter.ReceiveCard(cards[i]);
+    return hatter.ChooseTrump();
+}
+
 }  // namespace zolvar

@@ -39,4 +39,8 @@ THatterFit HatterFit(TPlayer& hatter, TCardMask twelve, TCardNo trumpCard, TMode
 double TrumpChoiceOdds(TPlayer& hatter, TCardMask twelve, TCardNo trumpCard,
                        std::mt19937_64& generator);
 
+// The trump card a standard hatter with the twelve cards chooses when they
+// come in a random order. The seat is dealt the twelve for it.
+TCardNo DealtTrump(TPlayer& hatter, TCardMask twelve, std::mt19937_64& generator);
+
 }  // namespace zolvar

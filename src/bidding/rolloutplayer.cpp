@@ -9,6 +9,7 @@
 #include "bidding/playout.h"
 #include "cards/legalmoves.h"
 #include "money/bill.h"
+#include "solver/seedmix.h"
 #include "solver/solvergame.h"
 
 namespace zolvar {
@@ -43,13 +44,17 @@ TRolloutPlayer::TRolloutPlayer(TStrongPlayer& strong, bool deterministic) : stro
 TRolloutPlayer::~TRolloutPlayer() = default;
 
 double TRolloutPlayer::BidWeight(const TSeatView& view, const TSampledDeal& deal) {
-    // A trump game is the hatter's; against it the seat knows how a
-    // standard hatter chooses his game and talon.
-    if (!view.Mode.IsTrumpGame() || view.Seat == view.Declarer) return 1;
+    // Against a trump game, or a betl the hatter announced himself, the seat
+    // knows how a standard hatter chooses his game and talon.
+    const bool betl = view.Mode.Betl && view.HattersOwn;
+    if ((!view.Mode.IsTrumpGame() && !betl) || view.Seat == view.Declarer) return 1;
+    TPlayer& hatter = *refs_[static_cast<std::size_t>(view.Declarer)];
     const TCardMask twelve = deal.Hands[static_cast<std::size_t>(view.Declarer)] |
                              LaidBy(*view.Tricks, view.Declarer) | deal.Talon;
-    const THatterFit fit = HatterFit(*refs_[static_cast<std::size_t>(view.Declarer)], twelve,
-                                     view.TrumpCard, view.Mode.GetMode(), deal.Talon);
+    // Nobody saw a betl's trump card: the one he would choose from his cards
+    // dealt in an order drawn.
+    const TCardNo trumpCard = betl ? DealtTrump(hatter, twelve, orders_) : view.TrumpCard;
+    const THatterFit fit = HatterFit(hatter, twelve, trumpCard, view.Mode.GetMode(), deal.Talon);
     return (fit.Game ? 1 : GameMiss) * (fit.Talon ? 1 : Miss);
 }
 
@@ -142,6 +147,7 @@ TCardNo TRolloutPlayer::Choose(const TSeatView& view, TCardNo standard,
     const auto start = std::chrono::steady_clock::now();
     const std::uint64_t seed = SituationSeed(view);
     std::mt19937_64 generator(seed);
+    orders_.seed(MixSeed(seed));
     random_.Seed(seed);
     // Weighs Pool times as many deals as it plays out, then plays out
     // samples of them drawn by weight: the play-outs go to the deals that

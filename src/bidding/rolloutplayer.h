@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <random>
 
 #include "bidding/bidmodel.h"
 #include "cards/cardmemory.h"
@@ -36,8 +37,9 @@ class TRolloutPlayer {
     // The seats take the deal as it was at the start of play and lay again
     // the cards laid so far. The weight of the deal: Miss for every card
     // another seat laid that its standard choice would not have, and against
-    // a trump game GameMiss for a game and Miss for a talon other than a
-    // standard hatter would choose from his cards of the deal.
+    // a trump game or a betl the hatter announced himself GameMiss for a game
+    // and Miss for a talon other than a standard hatter would choose from his
+    // cards of the deal.
     double SeatDeal(const TSeatView& view, const TSampledDeal& deal);
 
     // Deals played out a decision, and how many times as many it weighs to
@@ -63,6 +65,8 @@ class TRolloutPlayer {
     // The seats as SeatDeal leaves them, for every rollout of the deal.
     std::array<TCardMemory, 4> memory_{};
     std::array<TCardMask, 4> hands_{};
+    // The hatter's order of cards as a betl's weight draws it.
+    std::mt19937_64 orders_;
 };
 
 }  // namespace zolvar

@@ -95,12 +95,16 @@ double TStrongBidder::Skipped(const TGameMode& mode, const TGameFlek& flek) {
 
 // The seats hold their cards for the bad game, its declarer without the talon.
 double TStrongBidder::BadGame(int declarer, TGameMode mode, TCardMask talon) {
-    TBidOutcome outcome = RunBadRounds(refs_, declarer, mode);
+    return BadPlay(declarer, RunBadRounds(refs_, declarer, mode), talon);
+}
+
+double TStrongBidder::BadPlay(int declarer, TBidOutcome outcome, TCardMask talon) {
     if (outcome.TakesDurch == 0) return PlayOut(declarer, outcome.Mode, outcome.Flek);
     // Taken over for durch: the talon changes hands, and only a durch follows.
     refs_[static_cast<std::size_t>(declarer)]->ForgetTalon();
     TPlayer& taker = *refs_[static_cast<std::size_t>(outcome.TakesDurch)];
     GiveTalon(taker, talon);
+    TGameMode mode = outcome.Mode;
     mode.SetMode(taker.ChooseBadGame(outcome.Mode));
     taker.ChooseTalon(mode, 0);
     outcome = RunBadRounds(refs_, taker.Compass, mode);
@@ -158,6 +162,8 @@ double TStrongBidder::BadBid(const TStrongBid& bid, const TDeal& deal) {
     LayTalon(*refs_[static_cast<std::size_t>(hatter_)], talon);
     TGameMode mode;
     mode.SetMode(bid.Mode);
+    // A betl's first lead comes from his estimate of the hand he keeps.
+    if (mode.Betl) refs_[static_cast<std::size_t>(hatter_)]->EstimateBetl();
     return BadGame(hatter_, mode, talon);
 }
 

@@ -52,11 +52,23 @@ class TStrongBidder {
     TFlekAnswer ChooseFlek(const TFlekSituation& situation, const TFlekAnswer& standard,
                            int sampleLimit, const std::atomic<bool>* stop = nullptr);
 
+    // The same in the flek rounds of a betl the hatter announced himself;
+    // elsewhere the standard answer, and a take-over stays standard.
+    TFlekBadAnswer ChooseFlekBad(const TFlekBadSituation& situation, const TFlekBadAnswer& standard,
+                                 int sampleLimit, const std::atomic<bool>* stop = nullptr);
+
     // How well a deal fits what the seat saw before its answer, weighed as the
     // card search weighs it (TRolloutPlayer): GameMiss when a standard hatter
     // would announce another game (fits false), and Miss for his talon and
     // for each answer of the others given otherwise.
     double FlekWeight(const TFlekSituation& situation, const TSampledDeal& deal, bool& fits);
+
+    // The same for a betl's answer: GameMiss when a standard hatter with his
+    // cards of the deal, dealt in an order drawn from orders, would announce
+    // another game, and Miss for each answer of the others given otherwise.
+    // A fitting deal gets the talon the hatter lays from his twelve cards.
+    double FlekBadWeight(const TFlekBadSituation& situation, TSampledDeal& deal,
+                         std::mt19937_64& orders, bool& fits);
 
     // 96 deals measured a little better, within the noise, but took a
     // decision's 99th percentile past a second on a slow core.
@@ -70,6 +82,9 @@ class TStrongBidder {
     static constexpr double TrumpSure = 1;
     // Fewer than one deal in this many fitting the game: the standard answer.
     static constexpr int FewFitting = 8;
+    // A betl or durch fits few random deals: the answers to it weigh this
+    // many times as many deals as they play out.
+    static constexpr int BadPool = 32;
 
   private:
     struct TDeal {
@@ -96,6 +111,8 @@ class TStrongBidder {
     double TrumpGame(const TStrongBid& bid, const TDeal& deal, int spoiler);
     // The bad game declarer plays after the questions, mode its announcement.
     double BadGame(int declarer, TGameMode mode, TCardMask talon);
+    // The same once its rounds came out as outcome.
+    double BadPlay(int declarer, TBidOutcome outcome, TCardMask talon);
     // The hand played out by the seats' standard cards: the change the
     // hatter can expect from these players.
     double PlayOut(int declarer, const TGameMode& mode, const TGameFlek& flek);
@@ -109,6 +126,13 @@ class TStrongBidder {
     // their cards of the deal, the hatter with twelve less the talon he laid
     // and the trump card laid aside.
     void SeatQuestions(const TDeal& deal, TCardMask twelve, TCardMask talon);
+    void AnsweringBad(const TFlekBadSituation& situation);
+    // The seats as a betl's or durch's questions find them: the others with
+    // their cards of the deal, the declarer with his and the talon laid.
+    // estimate: the declarer runs the estimate of his announcement again.
+    void SeatBad(const TSampledDeal& deal, bool estimate);
+    double FlekBadOutcome(const TFlekBadSituation& situation, const TSampledDeal& deal,
+                          const TFlekBadAnswer& answer);
     // The seat's change of credits when it gives answer in the deal.
     double FlekOutcome(const TFlekSituation& situation, const TSampledDeal& deal,
                        const TFlekAnswer& answer);
@@ -137,5 +161,6 @@ class TStrongBidder {
 
 // What the seat answering sees, no card laid yet (none: the empty tricks).
 TSeatView FlekView(const TFlekSituation& situation, const TTricks& none);
+TSeatView FlekBadView(const TFlekBadSituation& situation, const TTricks& none);
 
 }  // namespace zolvar

@@ -242,7 +242,13 @@ TFlekAnswer TAutoPlayer::AskFlek(const TGameMode& mode, const TGameFlek& flek, b
 
 TFlekBadAnswer TAutoPlayer::AskFlekBad(const TGameMode& mode, const TGameFlek& flek, bool canFlek) {
     if (!Ready()) return person_ ? person_->AskFlekBad(mode, flek, canFlek) : TFlekBadAnswer{};
-    return Seat().AnswerFlekBad(mode, game_->DeclarerSeat(), canFlek, flek);
+    TPlayer& seat = Seat();
+    const int declarer = game_->DeclarerSeat();
+    const TFlekBadAnswer standard = seat.AnswerFlekBad(mode, declarer, canFlek, flek);
+    return seat.LevelFlekBad(
+        seat.FlekBadSituation(mode, flek, canFlek, declarer, game_->HattersOwnBadGame(),
+                              game_->FlekBadSteps()),
+        standard);
 }
 
 }  // namespace zolvar

@@ -277,6 +277,7 @@ void TGame::Init() {
     mode_.Clear();
     flek_.Clear();
     flekSteps_.clear();
+    badSteps_.clear();
     tricks_.Clear();
     trumpCard_ = 0;
     HideButton();

@@ -185,6 +185,9 @@ class TGame {
     const TTricks& Tricks() const { return tricks_; }
     // The answers given so far in this trump game's flek rounds.
     const std::vector<TFlekStep>& FlekSteps() const { return flekSteps_; }
+    const std::vector<TFlekBadStep>& FlekBadSteps() const { return badSteps_; }
+    // A betl or durch the hatter announced, nobody taking it over.
+    bool HattersOwnBadGame() const;
     const TPack& Pack() const { return pack_; }
     const TPlayer& Player(int compass) const { return *players_[Slot(compass)]; }
     const std::string& DealRecord() const { return dealRecord_; }
@@ -235,6 +238,7 @@ class TGame {
     // Applies the answer of the seat on turn in a trump game's flek round.
     void GoodAnswer(const TFlekAnswer& answer);
     void BadQuestion();
+    void BadAnswer(const TFlekBadAnswer& answer);
     void EndBidding(TGameState next);
     void ShowLabels();
 
@@ -301,6 +305,7 @@ class TGame {
     TGameMode mode_;
     TGameFlek flek_;
     std::vector<TFlekStep> flekSteps_;
+    std::vector<TFlekBadStep> badSteps_;
     int hatter_;
     int deals_ = 0;
     TPack pack_;

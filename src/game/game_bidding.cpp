@@ -356,11 +356,39 @@ void TGame::BadQuestion() {
     Log("Compass = " + std::to_string(turn_));
     const int declarer = declarer_->Compass;
     const bool canFlek = BeginBadTurn(flek_, turn_, declarer);
-    const TFlekBadAnswer answer = turn_ == HumanCompass
-                                      ? questions_.AskFlekBad(mode_, flek_, canFlek)
-                                      : Seat(turn_).AnswerFlekBad(mode_, declarer, canFlek, flek_);
+    if (turn_ == HumanCompass) {
+        BadAnswer(questions_.AskFlekBad(mode_, flek_, canFlek));
+        return;
+    }
+    TPlayer& seat = Seat(turn_);
+    TFlekBadAnswer answer = seat.AnswerFlekBad(mode_, declarer, canFlek, flek_);
+    if (seat.Level != plStandard) {
+        const TFlekBadSituation situation =
+            seat.FlekBadSituation(mode_, flek_, canFlek, declarer, HattersOwnBadGame(), badSteps_);
+        const int thinker = turn_;
+        const std::size_t asked = badSteps_.size();
+        if (ThinkChoice<TFlekBadAnswer>(
+                seat, answer,
+                [situation, answer, &seat](const std::atomic<bool>& stop) {
+                    return seat.LevelFlekBad(situation, answer, &stop);
+                },
+                [this, thinker, asked](const TFlekBadAnswer& chosen) {
+                    // Only while the seat is still to answer.
+                    if (state_ == gsBadQuestion && turn_ == thinker && badSteps_.size() == asked)
+                        BadAnswer(chosen);
+                })) {
+            return;
+        }
+        answer = seat.LevelFlekBad(situation, answer);
+    }
+    BadAnswer(answer);
+}
+
+void TGame::BadAnswer(const TFlekBadAnswer& answer) {
+    const int declarer = declarer_->Compass;
     if (answer.Flek) PlaySound(wcFlek);
     const bool over = ApplyBadAnswer(flek_, turn_, declarer, answer);
+    badSteps_.push_back({turn_, answer});
     if (observer_) observer_->FlekBadAnswered(turn_, answer);
 
     if (answer.TakeDurch) {
@@ -369,6 +397,8 @@ void TGame::BadQuestion() {
         declarer_ = &Seat(turn_);
         mode_.SetMode(gmDurch);
         flek_.Clear();
+        // The durch has rounds of its own.
+        badSteps_.clear();
         state_ = gsBadsuit;
         ShowLabels();
     } else if (over) {
@@ -382,8 +412,14 @@ void TGame::BadQuestion() {
     SetTimer(tkBubble, turn_ == 3);
 }
 
+bool TGame::HattersOwnBadGame() const {
+    return declarer_ == hatterPlayer_ && talonGiver_ == hatterPlayer_;
+}
+
 void TGame::EndBidding(TGameState next) {
     state_ = next;
+    const bool hattersBad = !mode_.IsTrumpGame() && HattersOwnBadGame();
+    for (int seat = 1; seat <= SeatCount; ++seat) Seat(seat).HattersBadGame = hattersBad;
     if (observer_) observer_->BiddingEnded(declarer_->Compass, mode_, flek_);
 }
 

@@ -26,7 +26,8 @@ struct TSeatView {
     int GameFleks = 0;
     int SevenFleks = 0;
     TBillPrices Prices;
-    TBillSeat OwnMarriages;  // what the bill will count for this seat
+    TBillSeat OwnMarriages;   // what the bill will count for this seat
+    bool HattersOwn = false;  // a betl or durch the hatter announced himself
 };
 
 // What the strong level keeps for a seat: the solver its searches share, the

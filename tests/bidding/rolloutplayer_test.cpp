@@ -200,5 +200,60 @@ TEST(RolloutPlayerTest, AgainstAStandardHatterTheTrueDealFitsHisBid) {
     EXPECT_GT(lighter, weighed);
 }
 
+// Against a betl the hatter announced himself the deal fits when a standard
+// hatter with its twelve cards, dealt in an order drawn, announces the betl:
+// mostly so for the true deal, seldom for other deals of the unseen cards.
+TEST(RolloutPlayerTest, AgainstAHattersBetlTheTrueDealMostlyFitsHisGame) {
+    std::mt19937_64 g(29);
+    TRandom random;
+    int truths = 0;
+    int truthsFitting = 0;
+    int others = 0;
+    int othersFitting = 0;
+    for (int round = 0; round < 2000 && truths < 30; ++round) {
+        std::array<TCardNo, CardCount> pack{};
+        for (int i = 0; i < CardCount; ++i) pack[static_cast<std::size_t>(i)] = i + 1;
+        std::shuffle(pack.begin(), pack.end(), g);
+        const int declarer = test::Draw(g, 1, 3);
+        TPlayer hatter(declarer, random);
+        for (int i = 0; i < 12; ++i) hatter.ReceiveCard(pack[static_cast<std::size_t>(i)]);
+        const TStrongBid bid = hatter.StandardBid(TGameMode{}, hatter.ChooseTrump());
+        if (bid.Mode != gmBetl) continue;
+        TPlayedHand h;
+        h.Mode.SetMode(gmBetl);
+        h.Declarer = declarer;
+        h.Talon = TalonMask(bid.Talon);
+        for (int i = 0; i < 12; ++i)
+            h.Hands[declarer] |= CardBit(pack[static_cast<std::size_t>(i)]);
+        h.Hands[declarer] &= ~h.Talon;
+        const int defender = NextCompass(declarer);
+        for (int i = 12; i < 22; ++i)
+            h.Hands[defender] |= CardBit(pack[static_cast<std::size_t>(i)]);
+        for (int i = 22; i < 32; ++i)
+            h.Hands[NextCompass(defender)] |= CardBit(pack[static_cast<std::size_t>(i)]);
+        const TCardMemory memory = test::Holding(defender, h.Hands[defender]);
+        TSeatView view = ViewOf(h, defender, &memory);
+        view.HattersOwn = true;
+        TStrongPlayer strong;
+        TRolloutPlayer rollout(strong, false);
+        // The true talon is the one his game lays.
+        const double truth = rollout.SeatDeal(view, h.Truth());
+        ++truths;
+        truthsFitting += truth == 1.0;
+        if (truth != 1.0) {
+            EXPECT_LE(truth, TRolloutPlayer::GameMiss) << "round " << round;
+        }
+        const TDealSampler sampler(ViewKnowledge(view));
+        TSampledDeal deal;
+        for (int i = 0; i < 10 && sampler.Sample(g, deal); ++i) {
+            ++others;
+            othersFitting += rollout.SeatDeal(view, deal) > TRolloutPlayer::GameMiss;
+        }
+    }
+    EXPECT_EQ(truths, 30);
+    EXPECT_GT(truthsFitting, truths / 2);
+    EXPECT_LT(othersFitting, others / 4);
+}
+
 }  // namespace
 }  // namespace zolvar

@@ -520,6 +520,36 @@ TEST(GameHandTest, HumanTakesABetlOverForDurch) {
     ExpectSettled(rig);
 }
 
+// A betl or durch is the hatter's own for the seats' searches only when he
+// announced it himself and nobody took it over.
+TEST(GameHandTest, EverySeatKnowsWhetherTheBadGameIsTheHattersOwn) {
+    struct TCase {
+        const char* Name;
+        TDeal Deal;
+        bool Own;
+    };
+    const std::array<TCase, 4> cases{{
+        {"hatter's betl", SeatThreeBetl, true},
+        {"after Špatná", SeatTwoBetl, false},
+        {"taken over for durch", BetlToDurch, false},
+        {"trump game", SeatTwoHundred, false},
+    }};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGameRig rig;
+        rig.HumanPlaysHint = true;
+        Deal(rig, c.Deal, gsPlay);
+        ASSERT_EQ(rig.Game.State(), gsPlay);
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            EXPECT_EQ(rig.Game.Player(seat).HattersBadGame, c.Own) << "seat " << seat;
+        rig.Run();
+        // A new hand forgets it.
+        rig.Game.New();
+        for (int seat = 1; seat <= SeatCount; ++seat)
+            EXPECT_FALSE(rig.Game.Player(seat).HattersBadGame) << "seat " << seat;
+    }
+}
+
 TEST(GameHandTest, ACaughtBetlEndsAtOnce) {
     TGameRig rig;
     rig.Questions.Suit.push_back(false);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -97,6 +98,22 @@ class StrongGameTest : public testing::Test {
                 runner.Finish();
                 ASSERT_EQ(rig.Game.FlekSteps().size(), steps + 1);
                 EXPECT_EQ(rig.Game.FlekSteps().back().Turn, seat);
+                ++Answers;
+                continue;
+            }
+            if (rig.Game.State() == gsBadQuestion) {
+                const int seat = rig.Game.Turn();
+                const std::size_t steps = rig.Game.FlekBadSteps().size();
+                EXPECT_NE(seat, HumanCompass);
+                EXPECT_TRUE(rig.Game.Thinking());
+                EXPECT_TRUE(Says(seat)) << "seat " << seat;
+                runner.Finish();
+                // A take-over begins the durch's own rounds.
+                const std::vector<TFlekBadStep>& after = rig.Game.FlekBadSteps();
+                if (!after.empty()) {
+                    ASSERT_EQ(after.size(), steps + 1);
+                    EXPECT_EQ(after.back().Turn, seat);
+                }
                 ++Answers;
                 continue;
             }
@@ -277,40 +294,49 @@ TEST_F(StrongGameTest, ANewHandWhileAComputerThinksDropsItsChoice) {
     EXPECT_EQ(rig.Bill.Bills.size(), 1u);
 }
 
-// The flek round waits for a strong computer's answer, takes it once, and a
-// new hand drops an answer still thinking.
+// A flek round, of a trump game or of a betl or durch, waits for a strong
+// computer's answer, takes it once, and a new hand drops an answer still
+// thinking.
 TEST_F(StrongGameTest, AFlekRoundWaitsForItsAnswerAndANewHandDropsIt) {
     rig.Setting.Level = plStrong;
-    const auto toAnswer = [&] {
-        for (int step = 0; step < 400; ++step) {
-            if (step == 0 || !rig.Bill.Bills.empty() || rig.Game.State() == gsPlay) {
-                rig.Bill.Bills.clear();
-                rig.Game.New();
+    const std::array<std::pair<TGameState, std::function<std::size_t()>>, 2> rounds{{
+        {gsGoodQuestion, [&] { return rig.Game.FlekSteps().size(); }},
+        {gsBadQuestion, [&] { return rig.Game.FlekBadSteps().size(); }},
+    }};
+    for (const auto& [state, steps] : rounds) {
+        // Bad games are few: hands are dealt until one comes.
+        const auto toAnswer = [&, state = state] {
+            for (int step = 0; step < 20000; ++step) {
+                if (step == 0 || !rig.Bill.Bills.empty() || rig.Game.State() == gsPlay) {
+                    rig.Bill.Bills.clear();
+                    rig.Game.New();
+                }
+                rig.RunAuto();
+                if (!runner.Pending()) continue;
+                if (rig.Game.State() == state) return true;
+                runner.Finish();
             }
-            rig.RunAuto();
-            if (!runner.Pending()) continue;
-            if (rig.Game.State() == gsGoodQuestion) return true;
-            runner.Finish();
-        }
-        return false;
-    };
-    ASSERT_TRUE(toAnswer());
-    const int seat = rig.Game.Turn();
-    const std::size_t steps = rig.Game.FlekSteps().size();
-    rig.RunAuto();  // the timers move nothing on meanwhile
-    EXPECT_EQ(rig.Game.State(), gsGoodQuestion);
-    EXPECT_EQ(rig.Game.Turn(), seat);
-    EXPECT_EQ(rig.Game.FlekSteps().size(), steps);
-    runner.Finish();
-    EXPECT_EQ(rig.Game.FlekSteps().size(), steps + 1);
+            return false;
+        };
+        ASSERT_TRUE(toAnswer()) << "state " << state;
+        const int seat = rig.Game.Turn();
+        const std::size_t before = steps();
+        rig.RunAuto();  // the timers move nothing on meanwhile
+        EXPECT_EQ(rig.Game.State(), state);
+        EXPECT_EQ(rig.Game.Turn(), seat);
+        EXPECT_EQ(steps(), before);
+        runner.Finish();
+        EXPECT_TRUE(steps() == before + 1 || (state == gsBadQuestion && steps() == 0))
+            << "state " << state;
 
-    ASSERT_TRUE(toAnswer());
-    const int cancelled = runner.Cancelled;
-    rig.Game.New();
-    EXPECT_EQ(runner.Cancelled, cancelled + 1);
-    EXPECT_TRUE(rig.Game.FlekSteps().empty());
-    PlayToTheBill();
-    EXPECT_EQ(rig.Bill.Bills.size(), 1u);
+        ASSERT_TRUE(toAnswer()) << "state " << state;
+        const int cancelled = runner.Cancelled;
+        rig.Game.New();
+        EXPECT_EQ(runner.Cancelled, cancelled + 1);
+        EXPECT_EQ(steps(), 0u);
+        PlayToTheBill();
+        EXPECT_EQ(rig.Bill.Bills.size(), 1u);
+    }
 }
 
 // The seats' level follows the settings from the next hand on; the

@@ -1,0 +1,173 @@
+// The strong level's answers in the flek rounds of a betl.
+
+#include <cmath>
+#include <random>
+
+#include "bidding/drawbyweight.h"
+#include "bidding/flekrounds.h"
+#include "bidding/gain.h"
+#include "bidding/playout.h"
+#include "bidding/rolloutplayer.h"
+#include "bidding/strongbid.h"
+#include "solver/seedmix.h"
+#include "solver/strongplayer.h"
+
+namespace zolvar {
+
+namespace {
+
+// The standard answer, and beside it the other doubling: a flek where it
+// gives none, none where it doubles. Beyond a flek and a "Re" it doubles
+// only where the standard answer does, as in a trump game; a take-over
+// stays the standard one's.
+std::vector<TFlekBadAnswer> FlekBadCandidates(const TFlekBadSituation& s,
+                                              const TFlekBadAnswer& standard) {
+    constexpr int OwnDoublings = 2;
+    std::vector<TFlekBadAnswer> all{standard};
+    if (!s.CanFlek || standard.TakeDurch) return all;
+    if (standard.Flek) {
+        all.push_back({});
+    } else if (s.Flek.GameFleks < OwnDoublings) {
+        all.push_back({.Flek = true});
+    }
+    return all;
+}
+
+}  // namespace
+
+TSeatView FlekBadView(const TFlekBadSituation& s, const TTricks& none) {
+    TSeatView view;
+    view.Seat = s.Seat;
+    view.Memory = &s.Memory;
+    view.Tricks = &none;
+    view.Mode = s.Mode;
+    view.Declarer = s.Declarer;
+    view.Prices = s.Prices;
+    return view;
+}
+
+void TStrongBidder::AnsweringBad(const TFlekBadSituation& s) {
+    hatter_ = s.Declarer;
+    self_ = s.Seat;
+    trumpCard_ = 0;
+    trump_ = 0;
+    prices_ = s.Prices;
+}
+
+void TStrongBidder::SeatBad(const TSampledDeal& deal, bool estimate) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (seat != hatter_) Seat(seat, deal.Hands[static_cast<std::size_t>(seat)]);
+    }
+    TPlayer& declarer = *refs_[static_cast<std::size_t>(hatter_)];
+    Seat(hatter_, deal.Hands[static_cast<std::size_t>(hatter_)] | deal.Talon);
+    // The estimate behind the announcement: a betl's first lead is its.
+    if (estimate) declarer.ChooseBadGame(TGameMode{});
+    LayTalon(declarer, deal.Talon);
+}
+
+double TStrongBidder::FlekBadWeight(const TFlekBadSituation& s, TSampledDeal& deal,
+                                    std::mt19937_64& orders, bool& fits) {
+    AnsweringBad(s);
+    const int declarer = s.Declarer;
+    fits = true;
+    if (s.Seat != declarer) {
+        // He chose a trump card from the seven cards dealt him first, then
+        // announced the game on all twelve and laid the talon it leaves.
+        TPlayer& hatter = *refs_[static_cast<std::size_t>(declarer)];
+        const TCardMask twelve = deal.Hands[static_cast<std::size_t>(declarer)] | deal.Talon;
+        const TCardNo trumpCard = DealtTrump(hatter, twelve, orders);
+        hatter.Reset();
+        for (TCardNo c = 1; c <= CardCount; ++c) {
+            if ((twelve & CardBit(c)) != 0) hatter.ReceiveCard(c);
+        }
+        const TStrongBid bid = hatter.StandardBid(TGameMode{}, trumpCard);
+        fits = bid.Mode == s.Mode.GetMode();
+        if (!fits) return TRolloutPlayer::GameMiss;
+        // Nothing the seat saw tells the talon from his hand.
+        deal.Talon = TalonMask(bid.Talon);
+        deal.Hands[static_cast<std::size_t>(declarer)] = twelve & ~deal.Talon;
+    }
+    SeatBad(deal, false);
+    // The rounds again from the start, the others answering as standard.
+    int misses = 0;
+    TGameFlek flek;
+    int turn = declarer;
+    for (const TFlekBadStep& step : s.Steps) {
+        turn = NextCompass(turn);
+        if (turn != step.Turn) break;
+        const bool canFlek = BeginBadTurn(flek, turn, declarer);
+        if (turn != s.Seat) {
+            const TFlekBadAnswer answer = refs_[static_cast<std::size_t>(turn)]->AnswerFlekBad(
+                s.Mode, declarer, canFlek, flek);
+            if (!(answer == step.Answer)) ++misses;
+        }
+        ApplyBadAnswer(flek, turn, declarer, step.Answer);
+    }
+    return std::pow(TRolloutPlayer::Miss, misses);
+}
+
+double TStrongBidder::FlekBadOutcome(const TFlekBadSituation& s, const TSampledDeal& deal,
+                                     const TFlekBadAnswer& answer) {
+    const int declarer = s.Declarer;
+    SeatBad(deal, true);
+    TBidOutcome out;
+    out.Mode = s.Mode;
+    out.Flek = s.Flek;
+    if (!ApplyBadAnswer(out.Flek, s.Seat, declarer, answer))
+        out = ContinueBadRounds(refs_, declarer, out, s.Seat);
+    return BadPlay(declarer, out, deal.Talon);
+}
+
+TFlekBadAnswer TStrongBidder::ChooseFlekBad(const TFlekBadSituation& s,
+                                            const TFlekBadAnswer& standard, int sampleLimit,
+                                            const std::atomic<bool>* stop) {
+    const std::vector<TFlekBadAnswer> candidates = FlekBadCandidates(s, standard);
+    // A durch measured worse answered so: the hatter's are rarely caught.
+    if (candidates.size() <= 1 || !s.HattersOwn || !s.Mode.Betl) return standard;
+    AnsweringBad(s);
+    const TTricks none;
+    const TSeatView view = FlekBadView(s, none);
+    const TDealSampler sampler(ViewKnowledge(view));
+    if (sampler.Count() == 0) return standard;
+    std::uint64_t seed = MixSeed(SituationSeed(view) ^ 0xBAD);
+    for (const TFlekBadStep& step : s.Steps) {
+        const TFlekBadAnswer& a = step.Answer;
+        seed = MixSeed(seed ^ static_cast<std::uint64_t>(a.Flek + 2 * a.TakeDurch));
+    }
+    std::mt19937_64 generator(seed);
+    std::mt19937_64 orders(MixSeed(seed));
+    random_.Seed(seed);
+    int samples = FlekSamples;
+    if (sampleLimit > 0) samples = std::min(samples, sampleLimit);
+
+    std::vector<TSampledDeal> deals;
+    std::vector<double> fit;
+    TSampledDeal deal;
+    int fitting = 0;
+    for (int i = 0; i < samples * BadPool; ++i) {
+        if (stop != nullptr && stop->load()) return standard;
+        if (!sampler.Sample(generator, deal)) return standard;
+        bool fits = true;
+        const double weight = FlekBadWeight(s, deal, orders, fits);
+        if (fits) ++fitting;
+        deals.push_back(deal);
+        fit.push_back(weight);
+    }
+    // Too few deals fit the game to say much of the declarer's cards.
+    if (fitting * FewFitting < samples) return standard;
+    const std::vector<int> copies = DrawByWeight(fit, samples, generator);
+    if (copies.empty()) return standard;
+    const std::size_t n = candidates.size();
+    std::vector<double> weights;
+    std::vector<double> values;
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        if (copies[i] == 0) continue;
+        if (stop != nullptr && stop->load()) return standard;
+        weights.push_back(copies[i]);
+        for (std::size_t c = 0; c < n; ++c)
+            values.push_back(FlekBadOutcome(s, deals[i], candidates[c]));
+    }
+    return candidates[SurelyBetter(weights, values, n, 0, 1, n, Sure)];
+}
+
+}  // namespace zolvar
