@@ -620,40 +620,85 @@ TCardNo TSolver::CardAt(std::uint8_t place) const {
     return CardOfBit(trumpOrder ? FromTrumpOrder(bit) : bit);
 }
 
+TCardMask TSolver::Cashable(bool& everything) const {
+    // In the trump order; a suit's masters are its cards above all the
+    // other seats' cards of it.
+    const int s1 = NextCompass(leader_);
+    const int s2 = NextCompass(s1);
+    const TCardMask mine = TrumpOrder(hands_[leader_]);
+    const TCardMask o1 = TrumpOrder(hands_[s1]);
+    const TCardMask o2 = TrumpOrder(hands_[s2]);
+    TCardMask below = o1 | o2;
+    below |= (below >> 1) & 0x7F7F7F7Fu;
+    below |= (below >> 2) & 0x3F3F3F3Fu;
+    below |= (below >> 4) & 0x0F0F0F0Fu;
+    const TCardMask masters = mine & ~below;
+    // Top trumps first: every seat follows while it has trumps. The seven
+    // may have to stay in hand.
+    const TCardMask topTrumps = masters & trumps_ & ~sevenBit_;
+    const int drawn = CountCards(topTrumps);
+    const bool trumps1 = CountCards(o1 & trumps_) > drawn;
+    const bool trumps2 = CountCards(o2 & trumps_) > drawn;
+    TCardMask cashed = topTrumps & 0xC0C0C0C0u;
+    int tricks = drawn;
+    // Then each other suit's masters, as long as every seat that still has
+    // a trump must follow; tens and aces first.
+    for (int suit = 1; suit <= SuitCount; ++suit) {
+        const TCardMask bits = SuitMask(suit);
+        if (bits == trumps_) continue;
+        int safe = CountCards(masters & bits);
+        if (trumps1) safe = std::min(safe, CountCards(o1 & bits));
+        if (trumps2) safe = std::min(safe, CountCards(o2 & bits));
+        tricks += safe;
+        for (TCardMask m = masters & bits & 0xC0C0C0C0u; safe > 0 && m != 0; --safe) {
+            const TCardMask top = TCardMask{1} << (31 - std::countl_zero(m));
+            cashed |= top;
+            m &= ~top;
+        }
+    }
+    everything = tricks >= CountCards(mine);
+    return FromTrumpOrder(cashed);
+}
+
 int TSolver::TrickStart(int alpha, int beta) {
     if (tricksDone_ >= TTricks::MaxTricks) return Terminal();
+    // Points on trumps above all the other side's trumps are that side's.
+    TCardMask sureDef = 0;
+    TCardMask sureDecl = 0;
+    int from = 0;
+    int to = 0;
+    int sevenLo = 0;
+    int sevenHi = 0;
     if (setup_.TrumpGame) {
-        // Points on trumps above all the other side's trumps are that side's.
+        const TCardMask all = hands_[1] | hands_[2] | hands_[3];
         const TCardMask declTrumps = hands_[setup_.Declarer] & trumps_;
-        const TCardMask defTrumps =
-            (hands_[1] | hands_[2] | hands_[3]) & trumps_ & ~hands_[setup_.Declarer];
-        int sureDef = 0;
-        int sureDecl = 0;
+        const TCardMask defTrumps = all & trumps_ & ~hands_[setup_.Declarer];
         if (declTrumps != 0 && defTrumps != 0) {
             const TCardMask d = TrumpOrder(declTrumps);
             const TCardMask f = TrumpOrder(defTrumps);
             const TCardMask topD = TCardMask{1} << (31 - std::countl_zero(d));
             const TCardMask topF = TCardMask{1} << (31 - std::countl_zero(f));
             if (topD > topF) {
-                sureDecl = PointsOf(FromTrumpOrder(d & ~(topF * 2 - 1)));
+                sureDecl = FromTrumpOrder(d & ~(topF * 2 - 1));
             } else {
-                sureDef = PointsOf(FromTrumpOrder(f & ~(topD * 2 - 1)));
+                sureDef = FromTrumpOrder(f & ~(topD * 2 - 1));
             }
         } else {
-            sureDecl = PointsOf(declTrumps);
-            sureDef = PointsOf(defTrumps);
+            sureDecl = declTrumps;
+            sureDef = defTrumps;
         }
-        const int from = (defPoints_ + sureDef) / 10;
-        const int to = std::min(9, (defPoints_ + restPoints_ - sureDecl) / 10);
+        from = (defPoints_ + PointsOf(sureDef)) / 10;
+        to = std::min(9, (defPoints_ + restPoints_ - PointsOf(sureDecl)) / 10);
         const int holder = (hands_[1] & sevenBit_)   ? 1
                            : (hands_[2] & sevenBit_) ? 2
                            : (hands_[3] & sevenBit_) ? 3
                                                      : 0;
         // With no other trump out, the seven cannot be killed.
-        const bool alone =
-            holder != 0 && ((hands_[1] | hands_[2] | hands_[3]) & trumps_ & ~hands_[holder]) == 0;
-        const int lo = minGame_[from][to] + (alone ? sevenAloneLo_[holder] : sevenLo_[holder]);
-        const int hi = maxGame_[from][to] + (alone ? sevenAloneHi_[holder] : sevenHi_[holder]);
+        const bool alone = holder != 0 && (all & trumps_ & ~hands_[holder]) == 0;
+        sevenLo = alone ? sevenAloneLo_[holder] : sevenLo_[holder];
+        sevenHi = alone ? sevenAloneHi_[holder] : sevenHi_[holder];
+        const int lo = minGame_[from][to] + sevenLo;
+        const int hi = maxGame_[from][to] + sevenHi;
         if (lo >= beta || lo == hi) return lo;
         if (hi <= alpha) return hi;
     }
@@ -674,6 +719,22 @@ int TSolver::TrickStart(int alpha, int beta) {
         if (lo >= beta || lo == hi) return lo;
         if (hi <= alpha) return hi;
         first = CardAt(static_cast<std::uint8_t>(e.Meta >> PlaceShift & 63));
+    }
+    if (setup_.TrumpGame) {
+        // The side on lead may cash its masters: a bound for its side only.
+        // Dearer than the others, so only where they did not settle it.
+        bool everything = false;
+        const TCardMask cashed = Cashable(everything);
+        if (leader_ == setup_.Declarer) {
+            const int taken = everything ? restPoints_ : PointsOf(cashed | sureDecl);
+            const int cut = std::min(9, (defPoints_ + restPoints_ - taken) / 10);
+            lo = std::max(lo, minGame_[from][cut] + sevenLo);
+        } else {
+            const int taken = everything ? restPoints_ : PointsOf(cashed | sureDef);
+            hi = std::min(hi, maxGame_[(defPoints_ + taken) / 10][to] + sevenHi);
+        }
+        if (lo >= beta || lo == hi) return lo;
+        if (hi <= alpha) return hi;
     }
     TCardNo bestMove = 0;
     const int v = Expand(leader_, alpha, beta, first, &bestMove);

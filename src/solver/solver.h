@@ -75,6 +75,9 @@ class TSolver {
     bool EndTrick();
     int Node(int alpha, int beta);
     int TrickStart(int alpha, int beta);
+    // The tens and aces the seat on lead can win by leading cards nobody
+    // can take; everything: it wins every trick left so.
+    TCardMask Cashable(bool& everything) const;
     // What the table knows a position by.
     struct TShape {
         std::uint64_t Cards = 0;  // the first two hands
