@@ -703,11 +703,12 @@ int TSolver::TrickStart(int alpha, int beta) {
         if (hi <= alpha) return hi;
     }
     if (tricksDone_ == TTricks::MaxTricks - 1) return LastTrick();
-
+    if (tricksDone_ == TTricks::MaxTricks - 2) return TwoTricks(alpha, beta);
     const TShape shape = ShapeOf(hands_, leader_, defPoints_, restPoints_);
     // Positions near the end are many and soon met again: a small table that
     // stays in the cache keeps them.
     const bool nearEnd = tricksDone_ >= NearFrom;
+
     TEntry& e = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
     const std::uint64_t id = shape.Tag | std::uint64_t{stamp_} << TagBits;
     TCardNo first = 0;
@@ -752,6 +753,70 @@ int TSolver::TrickStart(int alpha, int beta) {
     slot.Meta = id | place << PlaceShift | std::uint64_t(LowerIndex(lo)) << LoShift |
                 std::uint64_t(UpperIndex(hi)) << HiShift;
     return v;
+}
+
+int TSolver::TwoTricks(int alpha, int beta) {
+    // Two cards each: at most eight ways to lay this trick, the last one is
+    // forced then. Cheaper than the table and the move order.
+    const int s0 = leader_;
+    const int s1 = NextCompass(s0);
+    const int s2 = NextCompass(s1);
+    const int declarer = setup_.Declarer;
+    const int def = defPoints_;
+    const int rest = restPoints_;
+    const int done = tricksDone_;
+    // Fail-soft: best of the seat, cut once it leaves the window.
+    const auto take = [&](int seat, int v, int& best, int& lo, int& hi) {
+        if (seat == declarer) {
+            best = std::max(best, v);
+            lo = std::max(lo, best);
+        } else {
+            best = std::min(best, v);
+            hi = std::min(hi, best);
+        }
+        return lo >= hi;
+    };
+    int lo0 = alpha;
+    int hi0 = beta;
+    int best0 = s0 == declarer ? -Infinity : Infinity;
+    for (TCardMask m0 = Legal(s0); m0 != 0; m0 &= m0 - 1) {
+        const TCardMask bit0 = m0 & -m0;
+        hands_[s0] ^= bit0;
+        trickCard_[0] = CardOfBit(bit0);
+        pos_ = 1;
+        int lo1 = lo0;
+        int hi1 = hi0;
+        int best1 = s1 == declarer ? -Infinity : Infinity;
+        for (TCardMask m1 = Legal(s1); m1 != 0; m1 &= m1 - 1) {
+            const TCardMask bit1 = m1 & -m1;
+            hands_[s1] ^= bit1;
+            trickCard_[1] = CardOfBit(bit1);
+            pos_ = 2;
+            int lo2 = lo1;
+            int hi2 = hi1;
+            int best2 = s2 == declarer ? -Infinity : Infinity;
+            for (TCardMask m2 = Legal(s2); m2 != 0; m2 &= m2 - 1) {
+                const TCardMask bit2 = m2 & -m2;
+                hands_[s2] ^= bit2;
+                trickCard_[2] = CardOfBit(bit2);
+                const int v = EndTrick() ? -setup_.Bad : LastTrick();
+                hands_[s2] ^= bit2;
+                pos_ = 2;
+                leader_ = s0;
+                defPoints_ = def;
+                restPoints_ = rest;
+                tricksDone_ = done;
+                if (take(s2, v, best2, lo2, hi2)) break;
+            }
+            hands_[s1] ^= bit1;
+            pos_ = 1;
+            if (take(s1, best2, best1, lo1, hi1)) break;
+        }
+        hands_[s0] ^= bit0;
+        pos_ = 0;
+        if (take(s0, best1, best0, lo0, hi0)) break;
+    }
+    return best0;
 }
 
 int TSolver::Mtd() {

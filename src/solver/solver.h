@@ -92,6 +92,8 @@ class TSolver {
     // Lays the card and searches on; exact: the value of what follows.
     int Lay(int seat, TCardNo card, int alpha, int beta, bool exact);
     int LastTrick() const;
+    // A trick start with two tricks to play, searched without the table.
+    int TwoTricks(int alpha, int beta);
     int Terminal() const;
     // The cards to try, one of each equivalent group, best first; repOf maps
     // every legal card to its group's card.
