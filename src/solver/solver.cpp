@@ -436,6 +436,12 @@ int TSolver::Score(const TOrder& o, int seat, TCardNo card) const {
 
 int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 1>* repOf) const {
     const TCardMask legal = Legal(seat);
+    if ((legal & (legal - 1)) == 0) {
+        // A forced card needs no order.
+        moves[0] = CardOfBit(legal);
+        if (repOf != nullptr) (*repOf)[moves[0]] = moves[0];
+        return 1;
+    }
     TCardMask others = (hands_[1] | hands_[2] | hands_[3]) & ~hands_[seat];
     for (int k = 0; k < pos_; ++k) others |= CardBit(trickCard_[k]);
     const bool trumpOrder = setup_.TrumpGame;
