@@ -59,9 +59,10 @@ class TStrongBidder {
 
     // How well a deal fits what the seat saw before its answer, weighed as the
     // card search weighs it (TRolloutPlayer): GameMiss when a standard hatter
-    // would announce another game (fits false), and Miss for his talon and
-    // for each answer of the others given otherwise.
-    double FlekWeight(const TFlekSituation& situation, const TSampledDeal& deal, bool& fits);
+    // would announce another game (fits false), and Miss for each answer of
+    // the others given otherwise. A deal that fits gets the talon such a
+    // hatter lays: nothing the seat saw tells it from his hand.
+    double FlekWeight(const TFlekSituation& situation, TSampledDeal& deal, bool& fits);
 
     // The same for a betl's answer: GameMiss when a standard hatter with his
     // cards of the deal, dealt in an order drawn from orders, would announce

@@ -1,5 +1,6 @@
 // The strong level's answers in the flek rounds of a betl.
 
+#include <bit>
 #include <cmath>
 #include <random>
 
@@ -83,6 +84,7 @@ double TStrongBidder::FlekBadWeight(const TFlekBadSituation& s, TSampledDeal& de
         const TStrongBid bid = hatter.StandardBid(TGameMode{}, trumpCard);
         fits = bid.Mode == s.Mode.GetMode();
         if (!fits) return TRolloutPlayer::GameMiss;
+        if (std::popcount(TalonMask(bid.Talon)) != 2) return TRolloutPlayer::Miss;
         // Nothing the seat saw tells the talon from his hand.
         deal.Talon = TalonMask(bid.Talon);
         deal.Hands[static_cast<std::size_t>(declarer)] = twelve & ~deal.Talon;

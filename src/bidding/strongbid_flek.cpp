@@ -1,5 +1,6 @@
 // The strong level's answers in a trump game's flek rounds.
 
+#include <bit>
 #include <random>
 
 #include "bidding/drawbyweight.h"
@@ -89,7 +90,7 @@ void TStrongBidder::Answering(const TFlekSituation& s) {
     prices_ = s.Prices;
 }
 
-double TStrongBidder::FlekWeight(const TFlekSituation& s, const TSampledDeal& deal, bool& fits) {
+double TStrongBidder::FlekWeight(const TFlekSituation& s, TSampledDeal& deal, bool& fits) {
     Answering(s);
     const int declarer = s.Declarer;
     const TCardMask twelve = deal.Hands[static_cast<std::size_t>(declarer)] | deal.Talon;
@@ -100,11 +101,20 @@ double TStrongBidder::FlekWeight(const TFlekSituation& s, const TSampledDeal& de
     if (s.Seat != declarer) {
         // The game tells most of the declarer's cards: a deal in which a
         // standard hatter would announce another counts for little.
-        const THatterFit fit = HatterFit(*refs_[static_cast<std::size_t>(declarer)], twelve,
-                                         trumpCard_, announced.GetMode(), deal.Talon);
-        fits = fit.Game;
-        if (!fit.Game) weight *= TRolloutPlayer::GameMiss;
-        if (!fit.Talon) ++misses;
+        TPlayer& hatter = *refs_[static_cast<std::size_t>(declarer)];
+        Seat(declarer, twelve);
+        const TStrongBid bid = hatter.StandardBid(TGameMode{}, trumpCard_);
+        const TCardMask talon = TalonMask(bid.Talon);
+        fits = bid.Mode == announced.GetMode();
+        if (!fits || std::popcount(talon) != 2) {
+            if (!fits) weight *= TRolloutPlayer::GameMiss;
+            if (talon != deal.Talon) ++misses;
+        } else {
+            // Nothing the seat saw tells his talon from his hand: the one
+            // such a hatter lays.
+            deal.Talon = talon;
+            deal.Hands[static_cast<std::size_t>(declarer)] = twelve & ~talon;
+        }
     }
     SeatQuestions(TDeal{deal.Hands}, twelve, deal.Talon);
     // Both defenders let the trump game stand.

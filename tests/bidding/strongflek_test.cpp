@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <random>
 
@@ -137,8 +138,10 @@ TEST(StrongFlekTest, EveryAnswerIsAllowedAndTheSameForTheSameSituation) {
 }
 
 // With the seats answering as standard, the true deal fits everything the
-// seat on turn saw: the hatter's game and talon, both defenders' "Dobrá" and
-// every answer before.
+// seat on turn saw (the hatter's game, both defenders' "Dobrá" and every
+// answer before) and keeps its talon. Every deal keeps the hatter's twelve
+// cards, split as a standard hatter lays them where they fit his game, and
+// most fit less than the truth.
 TEST(StrongFlekTest, TheTrueDealFitsTheGameAndTheAnswersBefore) {
     std::mt19937_64 g(17);
     int checked = 0;
@@ -151,14 +154,18 @@ TEST(StrongFlekTest, TheTrueDealFitsTheGameAndTheAnswersBefore) {
         TStrongPlayer strong;
         TStrongBidder bidder(strong.Solver(), true);
         bool fits = false;
-        EXPECT_DOUBLE_EQ(bidder.FlekWeight(s, q.Truth, fits), 1.0) << "hand " << hand;
+        TSampledDeal truth = q.Truth;
+        EXPECT_DOUBLE_EQ(bidder.FlekWeight(s, truth, fits), 1.0) << "hand " << hand;
         EXPECT_TRUE(fits) << "hand " << hand;
+        EXPECT_EQ(truth.Talon, q.Truth.Talon) << "hand " << hand;
+        EXPECT_EQ(truth.Hands, q.Truth.Hands) << "hand " << hand;
         // Another answer before it, and the truth no longer fits.
         TFlekSituation other = s;
         TFlekAnswer& first = other.Steps.front().Answer;
         if (other.Steps.front().Turn != s.Seat) {
             first.FlekGame = !first.FlekGame;
-            EXPECT_LT(bidder.FlekWeight(other, q.Truth, fits), 1.0) << "hand " << hand;
+            truth = q.Truth;
+            EXPECT_LT(bidder.FlekWeight(other, truth, fits), 1.0) << "hand " << hand;
         }
         ++checked;
         // Most other deals of the unseen cards fit less.
@@ -168,10 +175,15 @@ TEST(StrongFlekTest, TheTrueDealFitsTheGameAndTheAnswersBefore) {
         for (int i = 0; i < 10; ++i) {
             ASSERT_TRUE(sampler.Sample(g, deal));
             ++dealt;
+            const TCardMask twelve = deal.Hands[static_cast<std::size_t>(s.Declarer)] | deal.Talon;
             if (bidder.FlekWeight(s, deal, fits) < 1.0) ++lighter;
+            // The hatter keeps his twelve cards, split as he would lay them.
+            EXPECT_EQ(deal.Hands[static_cast<std::size_t>(s.Declarer)] | deal.Talon, twelve);
+            EXPECT_EQ(std::popcount(deal.Talon), 2);
+            EXPECT_EQ(deal.Talon & CardBit(q.TrumpCard), 0u);
         }
     }
-    EXPECT_GT(lighter, dealt * 3 / 4);
+    EXPECT_GT(lighter, dealt / 2);
     EXPECT_GT(checked, Hands / 4);
 }
 
