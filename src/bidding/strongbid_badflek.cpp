@@ -4,9 +4,8 @@
 #include <cmath>
 #include <random>
 
-#include "bidding/drawbyweight.h"
+#include "bidding/answerplayout.h"
 #include "bidding/flekrounds.h"
-#include "bidding/gain.h"
 #include "bidding/playout.h"
 #include "bidding/rolloutplayer.h"
 #include "bidding/strongbid.h"
@@ -157,19 +156,10 @@ TFlekBadAnswer TStrongBidder::ChooseFlekBad(const TFlekBadSituation& s,
     }
     // Too few deals fit the game to say much of the declarer's cards.
     if (fitting * FewFitting < samples) return standard;
-    const std::vector<int> copies = DrawByWeight(fit, samples, generator);
-    if (copies.empty()) return standard;
-    const std::size_t n = candidates.size();
-    std::vector<double> weights;
-    std::vector<double> values;
-    for (std::size_t i = 0; i < deals.size(); ++i) {
-        if (copies[i] == 0) continue;
-        if (stop != nullptr && stop->load()) return standard;
-        weights.push_back(copies[i]);
-        for (std::size_t c = 0; c < n; ++c)
-            values.push_back(FlekBadOutcome(s, deals[i], candidates[c]));
-    }
-    return candidates[SurelyBetter(weights, values, n, 0, 1, n, Sure)];
+    const auto chosen = AnswerByPlayOut(
+        deals, fit, samples, candidates.size(), Sure, generator, stop,
+        [&](const TSampledDeal& d, std::size_t c) { return FlekBadOutcome(s, d, candidates[c]); });
+    return chosen ? candidates[*chosen] : standard;
 }
 
 }  // namespace zolvar

@@ -3,9 +3,8 @@
 #include <bit>
 #include <random>
 
-#include "bidding/drawbyweight.h"
+#include "bidding/answerplayout.h"
 #include "bidding/flekrounds.h"
-#include "bidding/gain.h"
 #include "bidding/playout.h"
 #include "bidding/rolloutplayer.h"
 #include "bidding/strongbid.h"
@@ -206,22 +205,12 @@ TFlekAnswer TStrongBidder::ChooseFlek(const TFlekSituation& s, const TFlekAnswer
     // Too few deals in which a standard hatter would announce this game say
     // little of the declarer's cards.
     if (fitting * FewFitting < static_cast<int>(deals.size())) return standard;
-    const std::vector<int> copies = DrawByWeight(fit, samples, generator);
-    if (copies.empty()) return standard;
-    // Each deal drawn weighs its copies; the values of the answers in it by rows.
-    const std::size_t n = candidates.size();
-    std::vector<double> weights;
-    std::vector<double> values;
-    for (std::size_t i = 0; i < deals.size(); ++i) {
-        if (copies[i] == 0) continue;
-        if (stop != nullptr && stop->load()) return standard;
-        weights.push_back(copies[i]);
-        for (std::size_t c = 0; c < n; ++c)
-            values.push_back(FlekOutcome(s, deals[i], candidates[c]));
-    }
     // Another answer must beat the standard one by more than Sure standard
     // errors: a small lead from few deals would double on noise.
-    return candidates[SurelyBetter(weights, values, n, 0, 1, n, Sure)];
+    const auto chosen = AnswerByPlayOut(
+        deals, fit, samples, candidates.size(), Sure, generator, stop,
+        [&](const TSampledDeal& d, std::size_t c) { return FlekOutcome(s, d, candidates[c]); });
+    return chosen ? candidates[*chosen] : standard;
 }
 
 }  // namespace zolvar

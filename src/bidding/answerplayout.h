@@ -1,0 +1,38 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "bidding/drawbyweight.h"
+#include "bidding/gain.h"
+
+namespace zolvar {
+
+// A flek answer chosen by play-outs: draws samples of the deals weighed by
+// fit, values each of n answers in each deal drawn (outcome(deal, answer)
+// gives the seat's change) and gives the one that gains more than sure
+// standard errors over the first, the standard answer; the first when none
+// does. Nothing when stopped or nothing weighs.
+template <class Deal, class Outcome>
+std::optional<std::size_t> AnswerByPlayOut(const std::vector<Deal>& deals,
+                                           const std::vector<double>& fit, int samples,
+                                           std::size_t n, double sure, std::mt19937_64& generator,
+                                           const std::atomic<bool>* stop, Outcome outcome) {
+    const std::vector<int> copies = DrawByWeight(fit, samples, generator);
+    if (copies.empty()) return std::nullopt;
+    // Each deal drawn weighs its copies; the values of the answers in it by rows.
+    std::vector<double> weights;
+    std::vector<double> values;
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        if (copies[i] == 0) continue;
+        if (stop != nullptr && stop->load()) return std::nullopt;
+        weights.push_back(copies[i]);
+        for (std::size_t c = 0; c < n; ++c) values.push_back(outcome(deals[i], c));
+    }
+    return SurelyBetter(weights, values, n, 0, 1, n, sure);
+}
+
+}  // namespace zolvar
