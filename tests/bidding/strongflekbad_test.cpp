@@ -21,6 +21,9 @@ constexpr int Hands = 600;
 #else
 constexpr int Hands = 120;  // the sanitizer build is many times slower
 #endif
+// Few deals give a hatter's betl or durch with the rounds
+// still open at the turn asked for.
+constexpr int Enough = Hands / 60;
 
 TCardMask MaskOf(const THand& hand) {
     TCardMask mask = 0;
@@ -115,7 +118,7 @@ TEST(StrongFlekBadTest, EveryAnswerIsAllowedAndTheSameForTheSameSituation) {
         EXPECT_EQ(one.ChooseFlekBad(takenOver, standard, 16), standard);
         ++asked;
     }
-    EXPECT_GT(asked, 10);
+    EXPECT_GT(asked, Enough);
     EXPECT_GT(changed, 0);
 }
 
@@ -164,7 +167,7 @@ TEST(StrongFlekBadTest, TheTrueDealFitsTheGameTheTalonAndTheAnswersBefore) {
             if (bidder.FlekBadWeight(s, deal, orders, fits) < 1.0) ++lighter;
         }
     }
-    EXPECT_GT(checked, 10);
+    EXPECT_GT(checked, Enough);
     EXPECT_GT(fitted, checked / 2);
     EXPECT_GT(lighter, dealt * 3 / 4);
 }
