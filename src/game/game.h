@@ -185,6 +185,7 @@ class TGame {
     const TTricks& Tricks() const { return tricks_; }
     // The answers given so far in this trump game's flek rounds.
     const std::vector<TFlekStep>& FlekSteps() const { return flekSteps_; }
+    // Those of the betl's or durch's rounds now running.
     const std::vector<TFlekBadStep>& FlekBadSteps() const { return badSteps_; }
     // A betl or durch the hatter announced, nobody taking it over.
     bool HattersOwnBadGame() const;
@@ -238,6 +239,7 @@ class TGame {
     // Applies the answer of the seat on turn in a trump game's flek round.
     void GoodAnswer(const TFlekAnswer& answer);
     void BadQuestion();
+    // The same in a betl's or durch's round, a take-over included.
     void BadAnswer(const TFlekBadAnswer& answer);
     void EndBidding(TGameState next);
     void ShowLabels();
