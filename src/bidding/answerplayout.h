@@ -8,8 +8,35 @@
 
 #include "bidding/drawbyweight.h"
 #include "bidding/gain.h"
+#include "solver/dealsampler.h"
 
 namespace zolvar {
+
+// The deals a flek answer weighs, and how many of them fit the game.
+struct TWeighedDeals {
+    std::vector<TSampledDeal> Deals;
+    std::vector<double> Fit;
+    int Fitting = 0;
+};
+
+// Draws count deals from the sampler and weighs each (weigh(deal, fits)
+// gives its weight and may change the deal); false when stopped or the
+// sampler finds none.
+template <class Weigh>
+bool WeighDeals(const TDealSampler& sampler, int count, std::mt19937_64& generator,
+                const std::atomic<bool>* stop, Weigh weigh, TWeighedDeals& out) {
+    TSampledDeal deal;
+    for (int i = 0; i < count; ++i) {
+        if (stop != nullptr && stop->load()) return false;
+        if (!sampler.Sample(generator, deal)) return false;
+        bool fits = true;
+        const double weight = weigh(deal, fits);
+        if (fits) ++out.Fitting;
+        out.Deals.push_back(deal);
+        out.Fit.push_back(weight);
+    }
+    return true;
+}
 
 // A flek answer chosen by play-outs: draws samples of the deals weighed by
 // fit, values each of n answers in each deal drawn (outcome(deal, answer)

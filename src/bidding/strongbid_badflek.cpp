@@ -141,23 +141,17 @@ TFlekBadAnswer TStrongBidder::ChooseFlekBad(const TFlekBadSituation& s,
     int samples = FlekSamples;
     if (sampleLimit > 0) samples = std::min(samples, sampleLimit);
 
-    std::vector<TSampledDeal> deals;
-    std::vector<double> fit;
-    TSampledDeal deal;
-    int fitting = 0;
-    for (int i = 0; i < samples * BadPool; ++i) {
-        if (stop != nullptr && stop->load()) return standard;
-        if (!sampler.Sample(generator, deal)) return standard;
-        bool fits = true;
-        const double weight = FlekBadWeight(s, deal, orders, fits);
-        if (fits) ++fitting;
-        deals.push_back(deal);
-        fit.push_back(weight);
+    TWeighedDeals weighed;
+    if (!WeighDeals(
+            sampler, samples * BadPool, generator, stop,
+            [&](TSampledDeal& d, bool& fits) { return FlekBadWeight(s, d, orders, fits); },
+            weighed)) {
+        return standard;
     }
     // Too few deals fit the game to say much of the declarer's cards.
-    if (fitting * FewFitting < samples) return standard;
+    if (weighed.Fitting * FewFitting < samples) return standard;
     const auto chosen = AnswerByPlayOut(
-        deals, fit, samples, candidates.size(), Sure, generator, stop,
+        weighed.Deals, weighed.Fit, samples, candidates.size(), Sure, generator, stop,
         [&](const TSampledDeal& d, std::size_t c) { return FlekBadOutcome(s, d, candidates[c]); });
     return chosen ? candidates[*chosen] : standard;
 }

@@ -183,32 +183,26 @@ TFlekAnswer TStrongBidder::ChooseFlek(const TFlekSituation& s, const TFlekAnswer
 
     // Weighs Pool times as many deals as it plays out, as the card search
     // does: few deals fit a seven or a hundred announced.
-    std::vector<TSampledDeal> deals;
-    std::vector<double> fit;
-    TSampledDeal deal;
-    int fitting = 0;
-    for (int i = 0; i < samples * TRolloutPlayer::Pool; ++i) {
-        if (stop != nullptr && stop->load()) return standard;
-        if (!sampler.Sample(generator, deal)) return standard;
-        bool fits = true;
-        double weight = FlekWeight(s, deal, fits);
-        if (fits) ++fitting;
+    TWeighedDeals weighed;
+    const auto weigh = [&](TSampledDeal& d, bool& fits) {
+        double weight = FlekWeight(s, d, fits);
         // The trump card the hatter chose tells of his trumps.
         if (s.Seat != s.Declarer) {
             weight *= TrumpChoiceOdds(*refs_[static_cast<std::size_t>(s.Declarer)],
-                                      deal.Hands[static_cast<std::size_t>(s.Declarer)] | deal.Talon,
+                                      d.Hands[static_cast<std::size_t>(s.Declarer)] | d.Talon,
                                       trumpCard_, orders);
         }
-        deals.push_back(deal);
-        fit.push_back(weight);
-    }
+        return weight;
+    };
+    if (!WeighDeals(sampler, samples * TRolloutPlayer::Pool, generator, stop, weigh, weighed))
+        return standard;
     // Too few deals in which a standard hatter would announce this game say
     // little of the declarer's cards.
-    if (fitting * FewFitting < static_cast<int>(deals.size())) return standard;
+    if (weighed.Fitting * FewFitting < static_cast<int>(weighed.Deals.size())) return standard;
     // Another answer must beat the standard one by more than Sure standard
     // errors: a small lead from few deals would double on noise.
     const auto chosen = AnswerByPlayOut(
-        deals, fit, samples, candidates.size(), Sure, generator, stop,
+        weighed.Deals, weighed.Fit, samples, candidates.size(), Sure, generator, stop,
         [&](const TSampledDeal& d, std::size_t c) { return FlekOutcome(s, d, candidates[c]); });
     return chosen ? candidates[*chosen] : standard;
 }

@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 #include <random>
 
 #include "bidding/flekrounds.h"
 #include "bidding/strongbid.h"
-#include "support/testrandom.h"
+#include "support/dealtseats.h"
 
 namespace zolvar {
 namespace {
@@ -47,16 +46,7 @@ struct TQuestions {
 
     // answers: how many answers the seats give before the turn asked for.
     TQuestions(std::mt19937_64& g, int hatter, int answers) : Declarer(hatter) {
-        std::array<TCardNo, CardCount> pack{};
-        std::iota(pack.begin(), pack.end(), 1);
-        std::shuffle(pack.begin(), pack.end(), g);
-        for (int seat = 1; seat <= SeatCount; ++seat)
-            Seats[static_cast<std::size_t>(seat)] = std::make_unique<TPlayer>(seat, test::Random());
-        std::size_t next = 0;
-        for (int seat = hatter, n = 0; n < SeatCount; seat = NextCompass(seat), ++n) {
-            for (int i = 0; i < (seat == hatter ? 12 : 10); ++i)
-                Seat(seat).ReceiveCard(pack[next++]);
-        }
+        Seats = test::DealtSeats(g, hatter);
         TPlayer& declarer = Seat(hatter);
         TrumpCard = declarer.ChooseTrump();
         const TStrongBid bid = declarer.StandardBid(TGameMode{}, TrumpCard);
