@@ -76,10 +76,7 @@ double TStrongBidder::FlekBadWeight(const TFlekBadSituation& s, TSampledDeal& de
         TPlayer& hatter = *refs_[static_cast<std::size_t>(declarer)];
         const TCardMask twelve = deal.Hands[static_cast<std::size_t>(declarer)] | deal.Talon;
         const TCardNo trumpCard = DealtTrump(hatter, twelve, orders);
-        hatter.Reset();
-        for (TCardNo c = 1; c <= CardCount; ++c) {
-            if ((twelve & CardBit(c)) != 0) hatter.ReceiveCard(c);
-        }
+        Seat(declarer, twelve);
         const TStrongBid bid = hatter.StandardBid(TGameMode{}, trumpCard);
         fits = bid.Mode == s.Mode.GetMode();
         if (!fits) return TRolloutPlayer::GameMiss;
