@@ -25,38 +25,46 @@ constexpr std::size_t TableAlignment = std::size_t{2} << 20;
 constexpr int NearBits = 14;
 constexpr int NearFrom = 6;
 
-// [four places][some of them]: the some packed to the low bits, in the
-// order of the places; and how many places there are.
-struct TPackTable {
-    std::array<std::array<std::uint8_t, 16>, 16> Bits{};
-    std::array<std::uint8_t, 16> Count{};
-};
-
-constexpr TPackTable MakePackTable() {
-    TPackTable t;
-    for (int all = 0; all < 16; ++all) {
-        for (int some = 0; some < 16; ++some) {
-            int packed = 0;
-            int place = 0;
-            for (int b = 0; b < 4; ++b) {
-                if ((all >> b & 1) == 0) continue;
-                if (some >> b & 1) packed |= 1 << place;
-                ++place;
-            }
-            t.Bits[all][some] = static_cast<std::uint8_t>(packed);
-            t.Count[all] = static_cast<std::uint8_t>(place);
+// Packs subsets of a set of cards to the low bits of each suit, keeping
+// their order: three steps of moves by 1, 2 and 4 places, worked out once
+// for the set (a bit moves by the number of places below it that the set
+// leaves empty in its suit).
+class TSuitPacker {
+  public:
+    explicit constexpr TSuitPacker(TCardMask all) {
+        TCardMask m = all;
+        TCardMask zeros = ~m << 1 & 0xFEFEFEFEu;
+        for (int step = 0; step < 3; ++step) {
+            // Odd counts of empty places below, within each suit.
+            TCardMask odd = zeros ^ (zeros << 1 & 0xFEFEFEFEu);
+            odd ^= odd << 2 & 0xFCFCFCFCu;
+            odd ^= odd << 4 & 0xF0F0F0F0u;
+            const TCardMask moving = odd & m;
+            m = (m ^ moving) | (moving >> (1 << step));
+            zeros &= ~odd;
+            move_[step] = moving;
         }
     }
-    return t;
-}
+    // some: a subset of the set.
+    constexpr TCardMask Pack(TCardMask some) const {
+        for (int step = 0; step < 3; ++step) {
+            const TCardMask moving = some & move_[step];
+            some = (some ^ moving) | (moving >> (1 << step));
+        }
+        return some;
+    }
 
-constexpr TPackTable packTable = MakePackTable();
+  private:
+    TCardMask move_[3]{};
+};
 
-// The cards of some among a suit's all, packed to the low bits.
-constexpr TCardMask Pack(TCardMask all, TCardMask some) {
-    const TCardMask low = packTable.Bits[all & 15][some & 15];
-    const TCardMask high = packTable.Bits[all >> 4][some >> 4];
-    return low | high << packTable.Count[all & 15];
+// The count of cards in each suit, a nibble each.
+constexpr std::uint32_t SuitCounts(TCardMask m) {
+    m = m - ((m >> 1) & 0x55555555u);
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    m = (m | m >> 4) & 0x00FF00FFu;
+    return (m | m >> 8) & 0xFFFFu;
 }
 
 // Spreads every bit over the whole word (a 64-bit finaliser).
@@ -157,6 +165,14 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
         for (TCardNo d = 1; d <= CardCount; ++d) {
             if (CardSuit(d) == CardSuit(c) && strength_[d] > strength_[c]) higher_[c] |= CardBit(d);
         }
+    }
+    // A card beats the lower ones of its suit, and a trump every other card.
+    for (TCardNo c = 1; c <= CardCount; ++c) {
+        beaten_[c] = 0;
+        for (TCardNo d = 1; d <= CardCount; ++d) {
+            if (higher_[d] & CardBit(c)) beaten_[c] |= CardBit(d);
+        }
+        if (s.TrumpGame && CardSuit(c) == s.Trump) beaten_[c] |= ~SuitMask(s.Trump);
     }
     for (int a = 0; a <= 9; ++a) {
         int lo = Infinity;
@@ -277,8 +293,7 @@ bool TSolver::Load(const TSolverPosition& position) {
 }
 
 bool TSolver::Beats(TCardNo card, TCardNo winning) const {
-    if (CardSuit(card) == CardSuit(winning)) return strength_[card] > strength_[winning];
-    return sevenBit_ != 0 && CardSuit(card) == setup_.Trump;
+    return (beaten_[card] & CardBit(winning)) != 0;
 }
 
 int TSolver::Winner3(TCardNo a, TCardNo b, TCardNo c) const {
@@ -293,9 +308,51 @@ int TSolver::Winner3(TCardNo a, TCardNo b, TCardNo c) const {
 }
 
 TCardMask TSolver::Legal(int seat) const {
-    return TLegalMoves::Mask(hands_[seat], pos_ >= 1 ? trickCard_[0] : 0,
-                             pos_ >= 2 ? trickCard_[1] : 0, setup_.TrumpGame, setup_.Trump,
-                             setup_.KeepsSeven[seat], tricksDone_ == TTricks::MaxTricks - 1);
+    // The rules of TLegalMoves::Mask, read off the solver's own tables.
+    const TCardMask hand = hands_[seat];
+    TCardMask cards = hand;
+    bool free = true;
+    // What a seat must answer to the card on top.
+    const auto respond = [&](TCardNo card) {
+        if (const TCardMask higher = hand & higher_[card]) {
+            cards = higher;
+        } else if (const TCardMask same = hand & SuitMask(SuitOf(card))) {
+            cards = same;
+        } else if (const TCardMask trumps = hand & trumps_) {
+            // Void in the suit: a trump if it has one (a trump led leaves none).
+            cards = trumps;
+        } else {
+            return;
+        }
+        free = false;
+    };
+    if (pos_ == 1) {
+        respond(trickCard_[0]);
+    } else if (pos_ == 2) {
+        const TCardNo first = trickCard_[0];
+        const TCardNo second = trickCard_[1];
+        if (SuitOf(first) == SuitOf(second)) {
+            respond((higher_[first] & CardBit(second)) != 0 ? second : first);
+        } else if ((CardBit(second) & trumps_) != 0) {
+            // The second seat trumped: follow without beating, else over-trump.
+            if (const TCardMask same = hand & SuitMask(SuitOf(first))) {
+                cards = same;
+                free = false;
+            } else {
+                respond(second);
+            }
+        } else {
+            respond(first);
+        }
+    }
+    if (!setup_.TrumpGame) return cards;
+    // Ober and king both allowed: the king waits.
+    cards &= ~((cards & 0x20202020u) << 1);
+    if (setup_.KeepsSeven[seat] && (hand & sevenBit_) != 0) {
+        const bool otherTrumps = (hand & trumps_ & ~sevenBit_) != 0;
+        if (otherTrumps || (free && tricksDone_ != TTricks::MaxTricks - 1)) cards &= ~sevenBit_;
+    }
+    return cards;
 }
 
 int TSolver::Terminal() const {
@@ -339,7 +396,7 @@ TSolver::TOrder TSolver::OrderFor(int seat) const {
         const TCardNo led = trickCard_[0];
         o.Top = led;
         const TCardMask third = hands_[SeatAt(leader_, 2)];
-        o.ThirdFollows = (third & SuitMask(CardSuit(led))) != 0;
+        o.ThirdFollows = (third & SuitMask(SuitOf(led))) != 0;
         o.ThirdTrumps = (third & trumps_) != 0;
         o.Third = third;
         o.PartnerLed = (leader_ == setup_.Declarer) == o.Declarer;
@@ -373,16 +430,16 @@ int TSolver::Score(const TOrder& o, int seat, TCardNo card) const {
         const TCardNo top = winsNow ? card : led;
         bool overtaken = false;
         if (o.ThirdFollows) {
-            overtaken = CardSuit(top) == CardSuit(led) && (o.Third & higher_[top]) != 0;
+            overtaken = SuitOf(top) == SuitOf(led) && (o.Third & higher_[top]) != 0;
         } else if (o.ThirdTrumps) {
-            overtaken = CardSuit(top) != setup_.Trump || (o.Third & higher_[top]) != 0;
+            overtaken = SuitOf(top) != setup_.Trump || (o.Third & higher_[top]) != 0;
         }
         if (!overtaken && (winsNow || o.PartnerLed)) return 1000 + 10 * pts - str;
         if (winsNow) return 200 - str;
         return -100 * pts - str;
     }
     // Leading: a card nobody can beat first, else low cards.
-    const int suit = CardSuit(card);
+    const int suit = SuitOf(card);
     const TCardMask suitBits = SuitMask(suit);
     bool master = (o.Others & higher_[card]) == 0;
     if (betl_) return declarer ? -str : str;
@@ -535,22 +592,15 @@ TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int lead
     // cards gone do not matter, only who holds which of those left, and
     // where the tens, aces and the trump seven are.
     const bool trumpOrder = setup_.TrumpGame;
-    std::array<TCardMask, 4> h{};
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        h[seat] = trumpOrder ? TrumpOrder(hands[seat]) : hands[seat];
-    }
-    const TCardMask all = h[1] | h[2] | h[3];
+    const TCardMask h1 = trumpOrder ? TrumpOrder(hands[1]) : hands[1];
+    const TCardMask h2 = trumpOrder ? TrumpOrder(hands[2]) : hands[2];
+    const TCardMask cards = hands[1] | hands[2] | hands[3];
+    const TCardMask all = trumpOrder ? TrumpOrder(cards) : cards;
     // The third hand is what the counts of the suits leave.
-    TCardMask first = 0;
-    TCardMask second = 0;
-    int counts = 0;
-    for (int suit = 0; suit < SuitCount; ++suit) {
-        const int shift = 8 * suit;
-        const TCardMask cards = (all >> shift) & 0xFF;
-        first |= Pack(cards, (h[1] >> shift) & 0xFF) << shift;
-        second |= Pack(cards, (h[2] >> shift) & 0xFF) << shift;
-        counts |= CountCards(cards) << (4 * suit);
-    }
+    const TSuitPacker packer(all);
+    const TCardMask first = packer.Pack(h1);
+    const TCardMask second = packer.Pack(h2);
+    const std::uint32_t counts = SuitCounts(all);
     const int from = defPoints / 10;
     int state = leader | pointsClass_[from][std::min(9 - from, restPoints / 10)] << 2;
     if (trumpOrder) {
@@ -573,7 +623,7 @@ std::uint8_t TSolver::PlaceOf(TCardNo card) const {
     const TCardMask all = hands_[1] | hands_[2] | hands_[3];
     const TCardMask a = trumpOrder ? TrumpOrder(all) : all;
     const TCardMask bit = trumpOrder ? TrumpOrder(CardBit(card)) : CardBit(card);
-    const int suit = (CardSuit(card) - 1) * 8;
+    const int suit = (SuitOf(card) - 1) * 8;
     const int place = CountCards(a & (bit - 1) & (TCardMask{0xFF} << suit));
     return static_cast<std::uint8_t>(1 + suit + place);
 }

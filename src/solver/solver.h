@@ -136,6 +136,7 @@ class TSolver {
     TCardMask sevenBit_ = 0;
     std::array<int, 33> strength_{};
     std::array<TCardMask, 33> higher_{};  // the cards of the suit that beat it
+    std::array<TCardMask, 33> beaten_{};  // the cards it beats when laid on them
     std::array<std::array<int, 10>, 10> minGame_{};
     std::array<std::array<int, 10>, 10> maxGame_{};
     // [defenders' points / 10][points to take / 10]: the first points with the

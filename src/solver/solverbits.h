@@ -20,7 +20,13 @@ inline constexpr int CountCards(TCardMask m) {
 }
 
 inline constexpr int PointsOf(TCardNo card) {
-    return IsTenOrAce(card) ? 10 : 0;
+    // Tens and aces: rank positions 4 and 8.
+    return static_cast<int>(0x88888888u >> (card - 1) & 1) * 10;
+}
+
+// The suit 1..4 of a card 1..32, without the division of signed numbers.
+inline constexpr int SuitOf(TCardNo card) {
+    return static_cast<int>(static_cast<unsigned>(card - 1) >> 3) + 1;
 }
 
 inline constexpr int PointsOf(TCardMask cards) {
