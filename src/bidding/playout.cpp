@@ -56,7 +56,8 @@ THatterFit HatterFit(TPlayer& hatter, TCardMask twelve, TCardNo trumpCard, TMode
         if ((twelve & CardBit(c)) != 0) hatter.ReceiveCard(c);
     }
     const TStrongBid bid = hatter.StandardBid(TGameMode{}, trumpCard);
-    return {bid.Mode == mode, TalonMask(bid.Talon) == talon};
+    const TCardMask laid = TalonMask(bid.Talon);
+    return {bid.Mode == mode, laid == talon, laid};
 }
 
 double TrumpChoiceOdds(TPlayer& hatter, TCardMask twelve, TCardNo trumpCard,

@@ -29,6 +29,7 @@ bool PlayOn(const TSeatRefs& seats, const TGameMode& mode, TCardNo trumpCard, co
 struct THatterFit {
     bool Game = true;
     bool Talon = true;
+    TCardMask Laid = 0;  // the talon he would lay
 };
 THatterFit HatterFit(TPlayer& hatter, TCardMask twelve, TCardNo trumpCard, TModeCode mode,
                      TCardMask talon);

@@ -1,5 +1,6 @@
 #include "bidding/rolloutplayer.h"
 
+#include <bit>
 #include <chrono>
 #include <random>
 #include <vector>
@@ -43,25 +44,56 @@ TRolloutPlayer::TRolloutPlayer(TStrongPlayer& strong, bool deterministic) : stro
 
 TRolloutPlayer::~TRolloutPlayer() = default;
 
-double TRolloutPlayer::BidWeight(const TSeatView& view, const TSampledDeal& deal) {
+double TRolloutPlayer::BidWeight(const TSeatView& view, TSampledDeal& deal,
+                                 const TSeatKnowledge* knowledge) {
     // Against a trump game, or a betl the hatter announced himself, the seat
     // knows how a standard hatter chooses his game and talon.
     const bool betl = view.Mode.Betl && view.HattersOwn;
     if ((!view.Mode.IsTrumpGame() && !betl) || view.Seat == view.Declarer) return 1;
     TPlayer& hatter = *refs_[static_cast<std::size_t>(view.Declarer)];
-    const TCardMask twelve = deal.Hands[static_cast<std::size_t>(view.Declarer)] |
-                             LaidBy(*view.Tricks, view.Declarer) | deal.Talon;
+    const std::size_t declarer = static_cast<std::size_t>(view.Declarer);
+    const TCardMask laid = LaidBy(*view.Tricks, view.Declarer);
+    const TCardMask twelve = deal.Hands[declarer] | laid | deal.Talon;
     // Nobody saw a betl's trump card: the one he would choose from his cards
     // dealt in an order drawn.
     const TCardNo trumpCard = betl ? DealtTrump(hatter, twelve, orders_) : view.TrumpCard;
     const THatterFit fit = HatterFit(hatter, twelve, trumpCard, view.Mode.GetMode(), deal.Talon);
+    if (fit.Game && !fit.Talon && knowledge != nullptr && !betl &&
+        TalonMayBe(*knowledge, view.Declarer, laid, deal.Talon, fit.Laid)) {
+        // Nothing the seat saw tells his talon from his hand: the one such a
+        // hatter lays.
+        deal.Talon = fit.Laid;
+        deal.Hands[declarer] = twelve & ~laid & ~fit.Laid;
+        return 1;
+    }
     return (fit.Game ? 1 : GameMiss) * (fit.Talon ? 1 : Miss);
 }
 
+bool TRolloutPlayer::TalonMayBe(const TSeatKnowledge& knowledge, int declarer, TCardMask laid,
+                                TCardMask talon, TCardMask other) {
+    const std::size_t d = static_cast<std::size_t>(declarer);
+    // Not a card he laid or was seen to hold, nor one the talon cannot
+    // hold; and what goes back to his hand must be a card he may hold.
+    return std::popcount(other) == 2 &&
+           (other & (laid | knowledge.Known[d] | knowledge.TalonExcluded)) == 0 &&
+           (knowledge.TalonKnown & ~other) == 0 && (talon & ~other & knowledge.Excluded[d]) == 0;
+}
+
 double TRolloutPlayer::SeatDeal(const TSeatView& view, const TSampledDeal& deal) {
+    TSampledDeal seated = deal;
+    const double weight = BidWeight(view, seated, nullptr);
+    return Seat(view, seated, weight);
+}
+
+double TRolloutPlayer::SeatFitted(const TSeatView& view, const TSeatKnowledge& knowledge,
+                                  TSampledDeal& deal) {
+    const double weight = BidWeight(view, deal, &knowledge);
+    return Seat(view, deal, weight);
+}
+
+double TRolloutPlayer::Seat(const TSeatView& view, const TSampledDeal& deal, double weight) {
     const TTricks& played = *view.Tricks;
     const TCardNo trumpCard = view.Mode.IsTrumpGame() ? view.TrumpCard : 0;
-    double weight = BidWeight(view, deal);
     // As the table deals: each seat knows its cards, the declarer his talon.
     for (int seat = 1; seat <= SeatCount; ++seat) {
         TPlayer& player = *refs_[static_cast<std::size_t>(seat)];
@@ -139,7 +171,8 @@ TCardNo TRolloutPlayer::Choose(const TSeatView& view, TCardNo standard,
     TLegalMoves moves(view.Seat);
     moves.Compute(*view.Memory, view.Mode, *view.Tricks, view.Declarer, view.Trump);
     if (moves.Count <= 1) return moves.Count == 1 ? moves.Get(1) : standard;
-    const TDealSampler sampler(ViewKnowledge(view));
+    const TSeatKnowledge knowledge = ViewKnowledge(view);
+    const TDealSampler sampler(knowledge);
     if (sampler.Count() == 0) return standard;
     int samples = Samples;
     if (strong_.SampleLimit > 0) samples = std::min(samples, strong_.SampleLimit);
@@ -159,8 +192,8 @@ TCardNo TRolloutPlayer::Choose(const TSeatView& view, TCardNo standard,
     for (int i = 0; i < samples * Pool; ++i) {
         if (stop != nullptr && stop->load()) return standard;
         if (!sampler.Sample(generator, deal)) return standard;
+        weights.push_back(SeatFitted(view, knowledge, deal));
         deals.push_back(deal);
-        weights.push_back(SeatDeal(view, deal));
     }
     const std::vector<int> copies = DrawByWeight(weights, samples, generator);
     if (copies.empty()) return standard;

@@ -41,6 +41,11 @@ class TRolloutPlayer {
     // and Miss for a talon other than a standard hatter would choose from his
     // cards of the deal.
     double SeatDeal(const TSeatView& view, const TSampledDeal& deal);
+    // The same for a deal drawn from the knowledge: against a trump game, a
+    // deal that fits the game but not the talon takes the talon a standard
+    // hatter lays from his twelve cards where the knowledge allows it, and
+    // then weighs as a fitting one.
+    double SeatFitted(const TSeatView& view, const TSeatKnowledge& knowledge, TSampledDeal& deal);
 
     // Deals played out a decision, and how many times as many it weighs to
     // draw them from.
@@ -53,8 +58,15 @@ class TRolloutPlayer {
     static constexpr double GameMiss = 0.05;
 
   private:
-    // SeatDeal's weight for the hatter's game and talon.
-    double BidWeight(const TSeatView& view, const TSampledDeal& deal);
+    // SeatDeal's weight for the hatter's game and talon; with knowledge, the
+    // deal may take the standard talon.
+    double BidWeight(const TSeatView& view, TSampledDeal& deal, const TSeatKnowledge* knowledge);
+    // Whether the talon of the deal may be other instead, as far as the
+    // knowledge goes; laid: the cards the declarer laid to the tricks.
+    static bool TalonMayBe(const TSeatKnowledge& knowledge, int declarer, TCardMask laid,
+                           TCardMask talon, TCardMask other);
+    // Seats the deal as SeatDeal says and gives back the weight.
+    double Seat(const TSeatView& view, const TSampledDeal& deal, double weight);
     // The seat's change of credits when it lays card in the deal seated.
     double Rollout(const TSeatView& view, TCardNo card);
 

@@ -200,6 +200,57 @@ TEST(RolloutPlayerTest, AgainstAStandardHatterTheTrueDealFitsHisBid) {
     EXPECT_GT(lighter, weighed);
 }
 
+// Against a trump game, a deal drawn whose twelve cards a standard hatter
+// would announce the game with takes the talon he would lay, where what was
+// played allows it: the re-split deal still fits every card laid, keeps the
+// hatter's twelve cards and the other hands, and weighs as if its talon had
+// been drawn so; before the first card it weighed a talon missed less.
+TEST(RolloutPlayerTest, AgainstATrumpGameAFittingDealTakesTheHattersTalon) {
+    std::mt19937_64 g(31);
+    int resplit = 0;
+    int kept = 0;
+    int before = 0;
+    for (int round = 0; round < 80; ++round) {
+        const int plays = round % 4 == 0 ? 0 : test::Draw(g, 1, 18);
+        const TPlayedHand h = test::PlayHand(g, plays, nullptr, gmGame);
+        const int defender = NextCompass(h.Declarer);
+        const TSeatView view = ViewOf(h, defender);
+        const TSeatKnowledge knowledge = ViewKnowledge(view);
+        const TDealSampler sampler(knowledge);
+        TStrongPlayer strong;
+        // Standard players that draw no lots weigh a deal the same each time.
+        TRolloutPlayer rollout(strong, true);
+        const std::size_t declarer = static_cast<std::size_t>(h.Declarer);
+        TSampledDeal deal;
+        for (int i = 0; i < 20 && sampler.Sample(g, deal); ++i) {
+            TSampledDeal fitted = deal;
+            const double weight = rollout.SeatFitted(view, knowledge, fitted);
+            ASSERT_EQ(test::Misfit(h, knowledge, fitted), "") << "round " << round;
+            EXPECT_EQ(fitted.Hands[declarer] | fitted.Talon, deal.Hands[declarer] | deal.Talon);
+            for (int seat = 1; seat <= SeatCount; ++seat) {
+                if (seat != h.Declarer) {
+                    EXPECT_EQ(fitted.Hands[seat], deal.Hands[seat]);
+                }
+            }
+            if (fitted.Talon == deal.Talon) {
+                ++kept;
+                continue;
+            }
+            ++resplit;
+            EXPECT_DOUBLE_EQ(rollout.SeatDeal(view, fitted), weight) << "round " << round;
+            // Before any card, the other hand changes nothing else.
+            if (h.Plays.empty()) {
+                ++before;
+                EXPECT_DOUBLE_EQ(rollout.SeatDeal(view, deal), weight * TRolloutPlayer::Miss)
+                    << "round " << round;
+            }
+        }
+    }
+    EXPECT_GT(resplit, 100);
+    EXPECT_GT(kept, 100);
+    EXPECT_GT(before, 20);
+}
+
 // Against a betl the hatter announced himself the deal fits when a standard
 // hatter with its twelve cards, dealt in an order drawn, announces the betl:
 // mostly so for the true deal, seldom for other deals of the unseen cards.
