@@ -38,6 +38,48 @@ TBidOutcome ContinueGoodRounds(const TSeatRefs& seats, int declarer, TCardNo tru
     return out;
 }
 
+int MissedGoodAnswers(const TSeatRefs& seats, int declarer, TCardNo trumpCard,
+                      const TGameMode& game, int self, const std::vector<TFlekStep>& steps) {
+    int misses = 0;
+    // Both defenders let the trump game stand.
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (seat != declarer && seat != self &&
+            !seats[static_cast<std::size_t>(seat)]->AnswerSuit())
+            ++misses;
+    }
+    // The rounds again from the start, the others answering as standard;
+    // the counter-announcements come with their steps.
+    TGameMode mode = game;
+    mode.SevenAgainst = false;
+    mode.HundredAgainst = false;
+    mode.SevenAgainstCompass = 0;
+    TGameFlek flek;
+    flek.SevenOpen = mode.Seven;
+    int turn = declarer;
+    for (const TFlekStep& step : steps) {
+        turn = NextCompass(turn);
+        if (turn != step.Turn) break;
+        const TFlekTurn may = BeginGoodTurn(flek, turn, declarer);
+        if (turn != self) {
+            const TFlekAnswer answer = seats[static_cast<std::size_t>(turn)]->AnswerFlek(
+                mode, trumpCard, may.CanFlekSeven, may.CanFlekGame, flek, declarer);
+            if (!(answer == step.Answer)) ++misses;
+        }
+        ApplyGoodAnswer(flek, mode, turn, declarer, step.Answer);
+    }
+    return misses;
+}
+
+void LayTalonOf(TPlayer& seat, TCardMask talon) {
+    seat.TalonRankSum = 0;
+    for (TCardNo c = 1; c <= CardCount; ++c) {
+        if ((talon & CardBit(c)) == 0) continue;
+        seat.Hand.Remove(c);
+        seat.Memory[c].State = stInTalon;
+        seat.TalonRankSum += CardRank(c);
+    }
+}
+
 TBidOutcome RunBadRounds(const TSeatRefs& seats, int declarer, const TGameMode& mode) {
     TBidOutcome out;
     out.Mode = mode;

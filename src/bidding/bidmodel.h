@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "bidding/player.h"
 #include "cards/gameflek.h"
@@ -26,6 +27,16 @@ TBidOutcome RunGoodRounds(const TSeatRefs& seats, int declarer, TCardNo trumpCar
 // The same from the answer of turn on, which left the questions open.
 TBidOutcome ContinueGoodRounds(const TSeatRefs& seats, int declarer, TCardNo trumpCard,
                                TBidOutcome out, int turn);
+// How many answers before play the seats (as seated for the questions)
+// would not have given, the seat self's own left out: each defender's "Dobrá"
+// to the game, then the flek rounds' steps in turn. game: the trump game,
+// with or without the counter-announcements the steps made.
+int MissedGoodAnswers(const TSeatRefs& seats, int declarer, TCardNo trumpCard,
+                      const TGameMode& game, int self, const std::vector<TFlekStep>& steps);
+
+// As ChooseTalon lays it: out of the hand, remembered in the talon.
+void LayTalonOf(TPlayer& seat, TCardMask talon);
+
 // The flek rounds of a betl or durch; a round stops at a seat that takes a
 // betl over, whose durch then has rounds of its own.
 TBidOutcome RunBadRounds(const TSeatRefs& seats, int declarer, const TGameMode& mode);

@@ -29,6 +29,7 @@ void TPlayer::Reset() {
     HasTrumpMarriage = false;
     TalonRankSum = 0;
     HattersBadGame = false;
+    FlekSteps.clear();
     planned_ = {};
 }
 

@@ -58,6 +58,9 @@ class TPlayer {
     // The betl or durch in play is one the hatter announced himself, nobody
     // taking it over; the table sets it as play begins.
     bool HattersBadGame = false;
+    // The answers of a trump game's flek rounds, in order; the table sets
+    // them as play begins.
+    std::vector<TFlekStep> FlekSteps;
     // The estimates behind the last ChooseGame or AnswerSuit, for a reader
     // of the code in a debugger; written nowhere.
     std::string Diagnosis;

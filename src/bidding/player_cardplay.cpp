@@ -41,6 +41,7 @@ TSeatView TPlayer::View(const TGameMode& mode, TCardNo trumpCard, const TTricks&
     view.SevenFleks = flek.SevenFleks;
     view.Prices = Prices;
     view.HattersOwn = HattersBadGame && !mode.IsTrumpGame();
+    if (mode.IsTrumpGame()) view.FlekSteps = &FlekSteps;
     view.OwnMarriages = {Marriages, HasTrumpMarriage};
     return view;
 }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -49,7 +50,10 @@ double TRolloutPlayer::BidWeight(const TSeatView& view, TSampledDeal& deal,
     // Against a trump game, or a betl the hatter announced himself, the seat
     // knows how a standard hatter chooses his game and talon.
     const bool betl = view.Mode.Betl && view.HattersOwn;
-    if ((!view.Mode.IsTrumpGame() && !betl) || view.Seat == view.Declarer) return 1;
+    if (!view.Mode.IsTrumpGame() && !betl) return 1;
+    // Every seat heard the answers before play.
+    const double answered = std::pow(Miss, MissedAnswers(view, deal));
+    if (view.Seat == view.Declarer) return answered;
     TPlayer& hatter = *refs_[static_cast<std::size_t>(view.Declarer)];
     const std::size_t declarer = static_cast<std::size_t>(view.Declarer);
     const TCardMask laid = LaidBy(*view.Tricks, view.Declarer);
@@ -64,9 +68,29 @@ double TRolloutPlayer::BidWeight(const TSeatView& view, TSampledDeal& deal,
         // hatter lays.
         deal.Talon = fit.Laid;
         deal.Hands[declarer] = twelve & ~laid & ~fit.Laid;
-        return 1;
+        return answered;
     }
-    return (fit.Game ? 1 : GameMiss) * (fit.Talon ? 1 : Miss);
+    return answered * (fit.Game ? 1 : GameMiss) * (fit.Talon ? 1 : Miss);
+}
+
+int TRolloutPlayer::MissedAnswers(const TSeatView& view, const TSampledDeal& deal) {
+    if (view.FlekSteps == nullptr || !view.Mode.IsTrumpGame()) return 0;
+    // The seats as the questions found them: the hatter without the trump
+    // card shown, his talon laid.
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        TPlayer& player = *refs_[static_cast<std::size_t>(seat)];
+        player.Reset();
+        TCardMask held = deal.Hands[static_cast<std::size_t>(seat)] | LaidBy(*view.Tricks, seat);
+        if (seat == view.Declarer) held |= deal.Talon;
+        for (TCardNo c = 1; c <= CardCount; ++c) {
+            if ((held & CardBit(c)) != 0) player.ReceiveCard(c);
+        }
+    }
+    TPlayer& hatter = *refs_[static_cast<std::size_t>(view.Declarer)];
+    hatter.Hand.Remove(view.TrumpCard);
+    LayTalonOf(hatter, deal.Talon);
+    return MissedGoodAnswers(refs_, view.Declarer, view.TrumpCard, view.Mode, view.Seat,
+                             *view.FlekSteps);
 }
 
 bool TRolloutPlayer::TalonMayBe(const TSeatKnowledge& knowledge, int declarer, TCardMask laid,

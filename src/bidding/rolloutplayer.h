@@ -39,7 +39,9 @@ class TRolloutPlayer {
     // another seat laid that its standard choice would not have, and against
     // a trump game or a betl the hatter announced himself GameMiss for a game
     // and Miss for a talon other than a standard hatter would choose from his
-    // cards of the deal.
+    // cards of the deal; in a trump game, for every seat, Miss for every
+    // answer before play another seat gave that its standard answer would
+    // not have.
     double SeatDeal(const TSeatView& view, const TSampledDeal& deal);
     // The same for a deal drawn from the knowledge: against a trump game, a
     // deal that fits the game but not the talon takes the talon a standard
@@ -65,6 +67,9 @@ class TRolloutPlayer {
     // knowledge goes; laid: the cards the declarer laid to the tricks.
     static bool TalonMayBe(const TSeatKnowledge& knowledge, int declarer, TCardMask laid,
                            TCardMask talon, TCardMask other);
+    // How many answers before a trump game's play the others, standard
+    // seats holding the deal's cards, would not have given.
+    int MissedAnswers(const TSeatView& view, const TSampledDeal& deal);
     // Seats the deal as SeatDeal says and gives back the weight.
     double Seat(const TSeatView& view, const TSampledDeal& deal, double weight);
     // The seat's change of credits when it lays card in the deal seated.

@@ -33,15 +33,8 @@ void TStrongBidder::Seat(int compass, TCardMask cards) {
     }
 }
 
-// As ChooseTalon lays it: out of the hand, remembered in the talon.
 void TStrongBidder::LayTalon(TPlayer& seat, TCardMask talon) {
-    seat.TalonRankSum = 0;
-    for (TCardNo c = 1; c <= CardCount; ++c) {
-        if ((talon & CardBit(c)) == 0) continue;
-        seat.Hand.Remove(c);
-        seat.Memory[c].State = stInTalon;
-        seat.TalonRankSum += CardRank(c);
-    }
+    LayTalonOf(seat, talon);
 }
 
 TCardMask TStrongBidder::HandOf(int compass) const {

@@ -116,28 +116,7 @@ double TStrongBidder::FlekWeight(const TFlekSituation& s, TSampledDeal& deal, bo
         }
     }
     SeatQuestions(TDeal{deal.Hands}, twelve, deal.Talon);
-    // Both defenders let the trump game stand.
-    for (int seat = 1; seat <= SeatCount; ++seat) {
-        if (seat != declarer && seat != s.Seat &&
-            !refs_[static_cast<std::size_t>(seat)]->AnswerSuit())
-            ++misses;
-    }
-    // The rounds again from the start, the others answering as standard.
-    TGameMode mode = announced;
-    TGameFlek flek;
-    flek.SevenOpen = mode.Seven;
-    int turn = declarer;
-    for (const TFlekStep& step : s.Steps) {
-        turn = NextCompass(turn);
-        if (turn != step.Turn) break;
-        const TFlekTurn may = BeginGoodTurn(flek, turn, declarer);
-        if (turn != s.Seat) {
-            const TFlekAnswer answer = refs_[static_cast<std::size_t>(turn)]->AnswerFlek(
-                mode, trumpCard_, may.CanFlekSeven, may.CanFlekGame, flek, declarer);
-            if (!(answer == step.Answer)) ++misses;
-        }
-        ApplyGoodAnswer(flek, mode, turn, declarer, step.Answer);
-    }
+    misses += MissedGoodAnswers(refs_, declarer, trumpCard_, announced, s.Seat, s.Steps);
     return weight * std::pow(TRolloutPlayer::Miss, misses);
 }
 

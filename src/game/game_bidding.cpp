@@ -419,7 +419,10 @@ bool TGame::HattersOwnBadGame() const {
 void TGame::EndBidding(TGameState next) {
     state_ = next;
     const bool hattersBad = !mode_.IsTrumpGame() && HattersOwnBadGame();
-    for (int seat = 1; seat <= SeatCount; ++seat) Seat(seat).HattersBadGame = hattersBad;
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        Seat(seat).HattersBadGame = hattersBad;
+        Seat(seat).FlekSteps = mode_.IsTrumpGame() ? flekSteps_ : std::vector<TFlekStep>{};
+    }
     if (observer_) observer_->BiddingEnded(declarer_->Compass, mode_, flek_);
 }
 

@@ -14,6 +14,8 @@
 
 namespace zolvar {
 
+struct TFlekStep;
+
 // What a seat sees when it is to lay a card.
 struct TSeatView {
     int Seat = 0;
@@ -28,6 +30,8 @@ struct TSeatView {
     TBillPrices Prices;
     TBillSeat OwnMarriages;   // what the bill will count for this seat
     bool HattersOwn = false;  // a betl or durch the hatter announced himself
+    // A trump game's answers before play, in order; none in betl and durch.
+    const std::vector<TFlekStep>* FlekSteps = nullptr;
 };
 
 // What the strong level keeps for a seat: the solver its searches share, the

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "bidding/bidmodel.h"
+#include "bidding/flekrounds.h"
 #include "bidding/player.h"
 #include "bidding/playout.h"
 #include "solver/playedhand.h"
@@ -249,6 +251,90 @@ TEST(RolloutPlayerTest, AgainstATrumpGameAFittingDealTakesTheHattersTalon) {
     EXPECT_GT(resplit, 100);
     EXPECT_GT(kept, 100);
     EXPECT_GT(before, 20);
+}
+
+// The answers before a trump game's play, as standard seats with these
+// hands give them; none when a defender would not let the game stand. The
+// seats are dealt the hands for it.
+std::optional<std::vector<TFlekStep>> StandardSteps(const TSeatRefs& seats, const TPlayedHand& h) {
+    std::vector<TFlekStep> steps;
+    for (int s = 1; s <= SeatCount; ++s) {
+        TPlayer& seat = *seats[static_cast<std::size_t>(s)];
+        seat.Reset();
+        const TCardMask held = h.Hands[s] | (s == h.Declarer ? h.Talon : 0);
+        for (TCardNo c = 1; c <= CardCount; ++c) {
+            if (held & CardBit(c)) seat.ReceiveCard(c);
+        }
+    }
+    TPlayer& hatter = *seats[static_cast<std::size_t>(h.Declarer)];
+    hatter.Hand.Remove(h.TrumpCard);
+    LayTalonOf(hatter, h.Talon);
+    for (int s = 1; s <= SeatCount; ++s) {
+        if (s != h.Declarer && !seats[static_cast<std::size_t>(s)]->AnswerSuit()) return {};
+    }
+    TGameMode mode = h.Mode;
+    TGameFlek flek;
+    flek.SevenOpen = mode.Seven;
+    int turn = h.Declarer;
+    for (int n = 0; n < 12; ++n) {
+        turn = NextCompass(turn);
+        const TFlekTurn may = BeginGoodTurn(flek, turn, h.Declarer);
+        const TFlekAnswer answer = seats[static_cast<std::size_t>(turn)]->AnswerFlek(
+            mode, h.TrumpCard, may.CanFlekSeven, may.CanFlekGame, flek, h.Declarer);
+        steps.push_back({turn, answer});
+        if (ApplyGoodAnswer(flek, mode, turn, h.Declarer, answer)) break;
+    }
+    return steps;
+}
+
+// Every seat heard the answers before a trump game's play: a deal in which
+// standard seats would have answered otherwise weighs less, for the declarer
+// too; the true deal, whose seats gave them, loses nothing.
+TEST(RolloutPlayerTest, TheAnswersBeforePlayWeighTheDeals) {
+    std::mt19937_64 g(37);
+    TRandom random;
+    random.SetDeterministicChoice(true);
+    std::array<std::unique_ptr<TPlayer>, 4> owned;
+    TSeatRefs seats{};
+    for (int s = 1; s <= SeatCount; ++s) {
+        owned[static_cast<std::size_t>(s)] = std::make_unique<TPlayer>(s, random);
+        seats[static_cast<std::size_t>(s)] = owned[static_cast<std::size_t>(s)].get();
+    }
+    int hands = 0;
+    int deals = 0;
+    int lighter = 0;
+    for (int round = 0; round < 80; ++round) {
+        const TPlayedHand h = test::PlayHand(g, 0, nullptr, round % 2 == 0 ? gmGame : gm7);
+        // The rounds start from the game announced.
+        if (h.Mode.SevenAgainst) continue;
+        const std::optional<std::vector<TFlekStep>> standard = StandardSteps(seats, h);
+        if (!standard) continue;
+        const std::vector<TFlekStep>& steps = *standard;
+        ++hands;
+
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            TSeatView view = ViewOf(h, seat);
+            TStrongPlayer strong;
+            TRolloutPlayer rollout(strong, true);
+            const double unheard = rollout.SeatDeal(view, h.Truth());
+            view.FlekSteps = &steps;
+            EXPECT_DOUBLE_EQ(rollout.SeatDeal(view, h.Truth()), unheard) << "round " << round;
+            const TDealSampler sampler(ViewKnowledge(view));
+            TSampledDeal deal;
+            for (int i = 0; i < 5 && sampler.Sample(g, deal); ++i) {
+                const double heard = rollout.SeatDeal(view, deal);
+                view.FlekSteps = nullptr;
+                const double before = rollout.SeatDeal(view, deal);
+                view.FlekSteps = &steps;
+                EXPECT_LE(heard, before) << "round " << round;
+                ++deals;
+                lighter += heard < before;
+            }
+        }
+    }
+    EXPECT_GT(hands, 20);
+    EXPECT_GT(lighter, deals / 10);
+    EXPECT_LT(lighter, deals);
 }
 
 // Against a betl the hatter announced himself the deal fits when a standard

@@ -521,8 +521,9 @@ TEST(GameHandTest, HumanTakesABetlOverForDurch) {
 }
 
 // A betl or durch is the hatter's own for the seats' searches only when he
-// announced it himself and nobody took it over.
-TEST(GameHandTest, EverySeatKnowsWhetherTheBadGameIsTheHattersOwn) {
+// announced it himself and nobody took it over; a trump game's answers go
+// to every seat as play begins.
+TEST(GameHandTest, EverySeatKnowsWhetherTheBadGameIsTheHattersOwnAndTheAnswers) {
     struct TCase {
         const char* Name;
         TDeal Deal;
@@ -540,13 +541,25 @@ TEST(GameHandTest, EverySeatKnowsWhetherTheBadGameIsTheHattersOwn) {
         rig.HumanPlaysHint = true;
         Deal(rig, c.Deal, gsPlay);
         ASSERT_EQ(rig.Game.State(), gsPlay);
-        for (int seat = 1; seat <= SeatCount; ++seat)
-            EXPECT_EQ(rig.Game.Player(seat).HattersBadGame, c.Own) << "seat " << seat;
+        const bool trumpGame = rig.Game.Mode().IsTrumpGame();
+        EXPECT_EQ(trumpGame, !rig.Game.FlekSteps().empty());
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            const TPlayer& player = rig.Game.Player(seat);
+            EXPECT_EQ(player.HattersBadGame, c.Own) << "seat " << seat;
+            EXPECT_EQ(player.FlekSteps.size(), trumpGame ? rig.Game.FlekSteps().size() : 0u)
+                << "seat " << seat;
+            for (std::size_t i = 0; i < player.FlekSteps.size(); ++i) {
+                EXPECT_EQ(player.FlekSteps[i].Turn, rig.Game.FlekSteps()[i].Turn);
+                EXPECT_TRUE(player.FlekSteps[i].Answer == rig.Game.FlekSteps()[i].Answer);
+            }
+        }
         rig.Run();
         // A new hand forgets it.
         rig.Game.New();
-        for (int seat = 1; seat <= SeatCount; ++seat)
+        for (int seat = 1; seat <= SeatCount; ++seat) {
             EXPECT_FALSE(rig.Game.Player(seat).HattersBadGame) << "seat " << seat;
+            EXPECT_TRUE(rig.Game.Player(seat).FlekSteps.empty()) << "seat " << seat;
+        }
     }
 }
 
