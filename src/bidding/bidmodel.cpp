@@ -80,6 +80,20 @@ void LayTalonOf(TPlayer& seat, TCardMask talon) {
     }
 }
 
+void SeatForQuestions(const TSeatRefs& seats, const std::array<TCardMask, 4>& hands, int declarer,
+                      TCardNo trumpCard, TCardMask talon) {
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        TPlayer& player = *seats[static_cast<std::size_t>(seat)];
+        player.Reset();
+        for (TCardNo c = 1; c <= CardCount; ++c) {
+            if ((hands[static_cast<std::size_t>(seat)] & CardBit(c)) != 0) player.ReceiveCard(c);
+        }
+    }
+    TPlayer& hatter = *seats[static_cast<std::size_t>(declarer)];
+    hatter.Hand.Remove(trumpCard);
+    LayTalonOf(hatter, talon);
+}
+
 TBidOutcome RunBadRounds(const TSeatRefs& seats, int declarer, const TGameMode& mode) {
     TBidOutcome out;
     out.Mode = mode;

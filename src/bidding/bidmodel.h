@@ -37,6 +37,12 @@ int MissedGoodAnswers(const TSeatRefs& seats, int declarer, TCardNo trumpCard,
 // As ChooseTalon lays it: out of the hand, remembered in the talon.
 void LayTalonOf(TPlayer& seat, TCardMask talon);
 
+// The seats as the questions before a trump game's play find them: each
+// dealt its cards (the hatter his twelve, hands[declarer]), the hatter
+// without the trump card shown and with his talon laid.
+void SeatForQuestions(const TSeatRefs& seats, const std::array<TCardMask, 4>& hands, int declarer,
+                      TCardNo trumpCard, TCardMask talon);
+
 // The flek rounds of a betl or durch; a round stops at a seat that takes a
 // betl over, whose durch then has rounds of its own.
 TBidOutcome RunBadRounds(const TSeatRefs& seats, int declarer, const TGameMode& mode);

@@ -75,20 +75,14 @@ double TRolloutPlayer::BidWeight(const TSeatView& view, TSampledDeal& deal,
 
 int TRolloutPlayer::MissedAnswers(const TSeatView& view, const TSampledDeal& deal) {
     if (view.FlekSteps == nullptr || !view.Mode.IsTrumpGame()) return 0;
-    // The seats as the questions found them: the hatter without the trump
-    // card shown, his talon laid.
+    // The seats as the questions found them.
+    std::array<TCardMask, 4> hands{};
     for (int seat = 1; seat <= SeatCount; ++seat) {
-        TPlayer& player = *refs_[static_cast<std::size_t>(seat)];
-        player.Reset();
-        TCardMask held = deal.Hands[static_cast<std::size_t>(seat)] | LaidBy(*view.Tricks, seat);
-        if (seat == view.Declarer) held |= deal.Talon;
-        for (TCardNo c = 1; c <= CardCount; ++c) {
-            if ((held & CardBit(c)) != 0) player.ReceiveCard(c);
-        }
+        hands[static_cast<std::size_t>(seat)] =
+            deal.Hands[static_cast<std::size_t>(seat)] | LaidBy(*view.Tricks, seat);
     }
-    TPlayer& hatter = *refs_[static_cast<std::size_t>(view.Declarer)];
-    hatter.Hand.Remove(view.TrumpCard);
-    LayTalonOf(hatter, deal.Talon);
+    hands[static_cast<std::size_t>(view.Declarer)] |= deal.Talon;
+    SeatForQuestions(refs_, hands, view.Declarer, view.TrumpCard, deal.Talon);
     return MissedGoodAnswers(refs_, view.Declarer, view.TrumpCard, view.Mode, view.Seat,
                              *view.FlekSteps);
 }

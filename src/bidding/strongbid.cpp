@@ -33,10 +33,6 @@ void TStrongBidder::Seat(int compass, TCardMask cards) {
     }
 }
 
-void TStrongBidder::LayTalon(TPlayer& seat, TCardMask talon) {
-    LayTalonOf(seat, talon);
-}
-
 TCardMask TStrongBidder::HandOf(int compass) const {
     return MaskOf(refs_[static_cast<std::size_t>(compass)]->Hand);
 }
@@ -105,11 +101,9 @@ double TStrongBidder::BadPlay(int declarer, TBidOutcome outcome, TCardMask talon
 }
 
 void TStrongBidder::SeatQuestions(const TDeal& deal, TCardMask twelve, TCardMask talon) {
-    SeatOthers(deal);
-    Seat(hatter_, twelve);
-    TPlayer& hatter = *refs_[static_cast<std::size_t>(hatter_)];
-    hatter.Hand.Remove(trumpCard_);
-    LayTalon(hatter, talon);
+    std::array<TCardMask, 4> hands = deal.Hands;
+    hands[static_cast<std::size_t>(hatter_)] = twelve;
+    SeatForQuestions(refs_, hands, hatter_, trumpCard_, talon);
 }
 
 double TStrongBidder::TrumpGame(const TStrongBid& bid, const TDeal& deal, int spoiler) {
@@ -152,7 +146,7 @@ double TStrongBidder::BadBid(const TStrongBid& bid, const TDeal& deal) {
     SeatOthers(deal);
     const TCardMask talon = TalonMask(bid.Talon);
     Seat(hatter_, hand_);
-    LayTalon(*refs_[static_cast<std::size_t>(hatter_)], talon);
+    LayTalonOf(*refs_[static_cast<std::size_t>(hatter_)], talon);
     TGameMode mode;
     mode.SetMode(bid.Mode);
     // A betl's first lead comes from his estimate of the hand he keeps.

@@ -141,7 +141,6 @@ class TStrongBidder {
     void SeatOthers(const TDeal& deal);
     void GiveTalon(TPlayer& taker, TCardMask talon);
     TBillInput BillInput(int declarer, const TGameMode& mode, const TGameFlek& flek) const;
-    void LayTalon(TPlayer& seat, TCardMask talon);
     TCardMask HandOf(int compass) const;
 
     TSolver& solver_;

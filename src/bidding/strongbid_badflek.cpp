@@ -62,7 +62,7 @@ void TStrongBidder::SeatBad(const TSampledDeal& deal, bool estimate) {
     Seat(hatter_, deal.Hands[static_cast<std::size_t>(hatter_)] | deal.Talon);
     // The estimate behind the announcement: a betl's first lead is its.
     if (estimate) declarer.ChooseBadGame(TGameMode{});
-    LayTalon(declarer, deal.Talon);
+    LayTalonOf(declarer, deal.Talon);
 }
 
 double TStrongBidder::FlekBadWeight(const TFlekBadSituation& s, TSampledDeal& deal,

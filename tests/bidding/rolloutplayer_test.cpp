@@ -258,17 +258,9 @@ TEST(RolloutPlayerTest, AgainstATrumpGameAFittingDealTakesTheHattersTalon) {
 // seats are dealt the hands for it.
 std::optional<std::vector<TFlekStep>> StandardSteps(const TSeatRefs& seats, const TPlayedHand& h) {
     std::vector<TFlekStep> steps;
-    for (int s = 1; s <= SeatCount; ++s) {
-        TPlayer& seat = *seats[static_cast<std::size_t>(s)];
-        seat.Reset();
-        const TCardMask held = h.Hands[s] | (s == h.Declarer ? h.Talon : 0);
-        for (TCardNo c = 1; c <= CardCount; ++c) {
-            if (held & CardBit(c)) seat.ReceiveCard(c);
-        }
-    }
-    TPlayer& hatter = *seats[static_cast<std::size_t>(h.Declarer)];
-    hatter.Hand.Remove(h.TrumpCard);
-    LayTalonOf(hatter, h.Talon);
+    std::array<TCardMask, 4> hands = h.Hands;
+    hands[static_cast<std::size_t>(h.Declarer)] |= h.Talon;
+    SeatForQuestions(seats, hands, h.Declarer, h.TrumpCard, h.Talon);
     for (int s = 1; s <= SeatCount; ++s) {
         if (s != h.Declarer && !seats[static_cast<std::size_t>(s)]->AnswerSuit()) return {};
     }
