@@ -158,12 +158,17 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
 
     betl_ = !s.TrumpGame && game.Mode.Betl;
     durch_ = !s.TrumpGame && !game.Mode.Betl;
-    sevenBit_ = s.TrumpGame ? CardBit(MakeCard(s.Trump, rkSeven)) : 0;
-    for (TCardNo c = 1; c <= CardCount; ++c) strength_[c] = CardStrength(c, s.TrumpGame);
+    // Within each suit the search's bits run from the lowest card to the
+    // highest: a ten is above the king in a trump game.
+    pointsMask_ = s.TrumpGame ? 0xC0C0C0C0u : 0x88888888u;
+    sevenBit_ = s.TrumpGame ? ToSearch(CardBit(MakeCard(s.Trump, rkSeven))) : 0;
+    for (TCardNo c = 1; c <= CardCount; ++c) {
+        strength_[SearchCard(c)] = CardStrength(c, s.TrumpGame);
+    }
     for (TCardNo c = 1; c <= CardCount; ++c) {
         higher_[c] = 0;
         for (TCardNo d = 1; d <= CardCount; ++d) {
-            if (CardSuit(d) == CardSuit(c) && strength_[d] > strength_[c]) higher_[c] |= CardBit(d);
+            if (SuitOf(d) == SuitOf(c) && strength_[d] > strength_[c]) higher_[c] |= CardBit(d);
         }
     }
     // A card beats the lower ones of its suit, and a trump every other card.
@@ -172,7 +177,7 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
         for (TCardNo d = 1; d <= CardCount; ++d) {
             if (higher_[d] & CardBit(c)) beaten_[c] |= CardBit(d);
         }
-        if (s.TrumpGame && CardSuit(c) == s.Trump) beaten_[c] |= ~SuitMask(s.Trump);
+        if (s.TrumpGame && SuitOf(c) == s.Trump) beaten_[c] |= ~SuitMask(s.Trump);
     }
     for (int a = 0; a <= 9; ++a) {
         int lo = Infinity;
@@ -246,21 +251,21 @@ bool TSolver::Load(const TSolverPosition& position) {
     const TSolverGame& game = position.Game;
     const TTricks& tricks = position.Tricks;
     const int declarer = game.Declarer;
-    hands_ = position.Hands;
-    hands_[0] = 0;
     pos_ = tricks.Position - 1;
     tricksDone_ = pos_ == 0 ? tricks.Count : tricks.Count - 1;
     const TTrick& current = tricks.Current();
     leader_ = pos_ > 0 ? current.Entries[1].Compass : position.Turn;
-    trickCard_ = {};
-    for (int k = 0; k < pos_; ++k) trickCard_[k] = current.Entries[k + 1].Card;
 
-    TCardMask seen = hands_[1] | hands_[2] | hands_[3];
+    TCardMask seen = position.Hands[1] | position.Hands[2] | position.Hands[3];
     for (int n = 1; n <= tricks.Count && n <= TTricks::MaxTricks; ++n) {
         const TTrick& t = *tricks.Trick(n);
         for (int k = 1; k <= t.Count; ++k) seen |= CardBit(t.Entries[k].Card);
     }
     Prepare(game, PointsOf(~seen));
+    hands_[0] = 0;
+    for (int seat = 1; seat <= SeatCount; ++seat) hands_[seat] = ToSearch(position.Hands[seat]);
+    trickCard_ = {};
+    for (int k = 0; k < pos_; ++k) trickCard_[k] = SearchCard(current.Entries[k + 1].Card);
 
     defPoints_ = 0;
     bool caught = false;
@@ -277,8 +282,8 @@ bool TSolver::Load(const TSolverPosition& position) {
         over_ = scorer_.BadValue(true);
         return false;
     }
-    restPoints_ = PointsOf(hands_[1] | hands_[2] | hands_[3]);
-    for (int k = 0; k < pos_; ++k) restPoints_ += PointsOf(trickCard_[k]);
+    restPoints_ = Points(hands_[1] | hands_[2] | hands_[3]);
+    for (int k = 0; k < pos_; ++k) restPoints_ += Points(trickCard_[k]);
     if (tricksDone_ < TTricks::MaxTricks) restPoints_ += 10;
     sevenEnd_ = SevenNotLast;
     if (tricksDone_ >= TTricks::MaxTricks) {
@@ -346,8 +351,9 @@ TCardMask TSolver::Legal(int seat) const {
         }
     }
     if (!setup_.TrumpGame) return cards;
-    // Ober and king both allowed: the king waits.
-    cards &= ~((cards & 0x20202020u) << 1);
+    // Ober and king both allowed: the king waits (the king is the ober's next
+    // bit in the trump order).
+    cards &= ~((cards & 0x10101010u) << 1);
     if (setup_.KeepsSeven[seat] && (hand & sevenBit_) != 0) {
         const bool otherTrumps = (hand & trumps_ & ~sevenBit_) != 0;
         if (otherTrumps || (free && tricksDone_ != TTricks::MaxTricks - 1)) cards &= ~sevenBit_;
@@ -373,7 +379,7 @@ int TSolver::LastTrick() const {
         return (winner == setup_.Declarer) == betl_ ? -setup_.Bad : setup_.Bad;
     }
     int def = defPoints_;
-    if (winner != setup_.Declarer) def += PointsOf(a) + PointsOf(b) + PointsOf(c) + 10;
+    if (winner != setup_.Declarer) def += Points(a) + Points(b) + Points(c) + 10;
     int seven = SevenNotLast;
     const TCardMask all = hands_[1] | hands_[2] | hands_[3];
     if (all & sevenBit_) {
@@ -391,7 +397,7 @@ TSolver::TOrder TSolver::OrderFor(int seat) const {
         const bool second = Beats(trickCard_[1], trickCard_[0]);
         o.Top = trickCard_[second ? 1 : 0];
         o.TopSeat = SeatAt(leader_, second ? 1 : 0);
-        o.TrickPoints = PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]);
+        o.TrickPoints = Points(trickCard_[0]) + Points(trickCard_[1]);
     } else if (pos_ == 1) {
         const TCardNo led = trickCard_[0];
         o.Top = led;
@@ -412,7 +418,7 @@ TSolver::TOrder TSolver::OrderFor(int seat) const {
 int TSolver::Score(const TOrder& o, int seat, TCardNo card) const {
     const bool declarer = o.Declarer;
     const int str = strength_[card];
-    const int pts = PointsOf(card);
+    const int pts = Points(card);
     if (pos_ == 2) {
         const int winner = Beats(card, o.Top) ? seat : o.TopSeat;
         const bool ours = (winner == setup_.Declarer) == declarer;
@@ -465,12 +471,11 @@ int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 
     }
     TCardMask others = (hands_[1] | hands_[2] | hands_[3]) & ~hands_[seat];
     for (int k = 0; k < pos_; ++k) others |= CardBit(trickCard_[k]);
-    const bool trumpOrder = setup_.TrumpGame;
-    const TCardMask l = trumpOrder ? TrumpOrder(legal) : legal;
-    const TCardMask o = trumpOrder ? TrumpOrder(others) : others;
-    // Points in this order (none count in betl and durch); the seven stays alone.
-    const TCardMask pts = trumpOrder ? 0xC0C0C0C0u : 0;
-    const TCardMask single = trumpOrder ? sevenBit_ : 0;  // bit of the seven: same in both orders
+    const TCardMask l = legal;
+    const TCardMask o = others;
+    // Points (none count in betl and durch); the seven stays alone.
+    const TCardMask pts = setup_.TrumpGame ? pointsMask_ : 0;
+    const TCardMask single = sevenBit_;
 
     const TOrder order = OrderFor(seat);
     int n = 0;
@@ -480,7 +485,7 @@ int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 
     for (TCardMask m = l; m != 0; m &= m - 1) {
         const int i = std::countr_zero(m);
         const TCardMask bit = TCardMask{1} << i;
-        const TCardNo card = CardOfBit(trumpOrder ? FromTrumpOrder(bit) : bit);
+        const TCardNo card = i + 1;
         if (prev >= 0 && (i >> 3) == (prev >> 3)) {
             const TCardMask between = ((TCardMask{1} << i) - 1) & ~((TCardMask{2} << prev) - 1);
             const TCardMask pp = TCardMask{1} << prev;
@@ -592,10 +597,9 @@ TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int lead
     // cards gone do not matter, only who holds which of those left, and
     // where the tens, aces and the trump seven are.
     const bool trumpOrder = setup_.TrumpGame;
-    const TCardMask h1 = trumpOrder ? TrumpOrder(hands[1]) : hands[1];
-    const TCardMask h2 = trumpOrder ? TrumpOrder(hands[2]) : hands[2];
-    const TCardMask cards = hands[1] | hands[2] | hands[3];
-    const TCardMask all = trumpOrder ? TrumpOrder(cards) : cards;
+    const TCardMask h1 = hands[1];
+    const TCardMask h2 = hands[2];
+    const TCardMask all = hands[1] | hands[2] | hands[3];
     // The third hand is what the counts of the suits leave.
     const TSuitPacker packer(all);
     const TCardMask first = packer.Pack(h1);
@@ -619,10 +623,8 @@ TSolver::TShape TSolver::ShapeOf(const std::array<TCardMask, 4>& hands, int lead
 }
 
 std::uint8_t TSolver::PlaceOf(TCardNo card) const {
-    const bool trumpOrder = setup_.TrumpGame;
-    const TCardMask all = hands_[1] | hands_[2] | hands_[3];
-    const TCardMask a = trumpOrder ? TrumpOrder(all) : all;
-    const TCardMask bit = trumpOrder ? TrumpOrder(CardBit(card)) : CardBit(card);
+    const TCardMask a = hands_[1] | hands_[2] | hands_[3];
+    const TCardMask bit = CardBit(card);
     const int suit = (SuitOf(card) - 1) * 8;
     const int place = CountCards(a & (bit - 1) & (TCardMask{0xFF} << suit));
     return static_cast<std::uint8_t>(1 + suit + place);
@@ -630,14 +632,12 @@ std::uint8_t TSolver::PlaceOf(TCardNo card) const {
 
 TCardNo TSolver::CardAt(std::uint8_t place) const {
     if (place == 0) return 0;
-    const bool trumpOrder = setup_.TrumpGame;
     const TCardMask all = hands_[1] | hands_[2] | hands_[3];
     const int suit = (place - 1) & ~7;
-    TCardMask m = (trumpOrder ? TrumpOrder(all) : all) & (TCardMask{0xFF} << suit);
+    TCardMask m = all & (TCardMask{0xFF} << suit);
     for (int k = (place - 1) & 7; k > 0 && m != 0; --k) m &= m - 1;
     if (m == 0) return 0;
-    const TCardMask bit = m & -m;
-    return CardOfBit(trumpOrder ? FromTrumpOrder(bit) : bit);
+    return CardOfBit(m & -m);
 }
 
 int TSolver::TrickStart(int alpha, int beta) {
@@ -654,21 +654,21 @@ int TSolver::TrickStart(int alpha, int beta) {
         const TCardMask declTrumps = hands_[setup_.Declarer] & trumps_;
         const TCardMask defTrumps = all & trumps_ & ~hands_[setup_.Declarer];
         if (declTrumps != 0 && defTrumps != 0) {
-            const TCardMask d = TrumpOrder(declTrumps);
-            const TCardMask f = TrumpOrder(defTrumps);
+            const TCardMask d = declTrumps;
+            const TCardMask f = defTrumps;
             const TCardMask topD = TCardMask{1} << (31 - std::countl_zero(d));
             const TCardMask topF = TCardMask{1} << (31 - std::countl_zero(f));
             if (topD > topF) {
-                sureDecl = FromTrumpOrder(d & ~(topF * 2 - 1));
+                sureDecl = d & ~(topF * 2 - 1);
             } else {
-                sureDef = FromTrumpOrder(f & ~(topD * 2 - 1));
+                sureDef = f & ~(topD * 2 - 1);
             }
         } else {
             sureDecl = declTrumps;
             sureDef = defTrumps;
         }
-        from = (defPoints_ + PointsOf(sureDef)) / 10;
-        to = std::min(9, (defPoints_ + restPoints_ - PointsOf(sureDecl)) / 10);
+        from = (defPoints_ + Points(sureDef)) / 10;
+        to = std::min(9, (defPoints_ + restPoints_ - Points(sureDecl)) / 10);
         const int holder = (hands_[1] & sevenBit_)   ? 1
                            : (hands_[2] & sevenBit_) ? 2
                            : (hands_[3] & sevenBit_) ? 3
@@ -707,11 +707,11 @@ int TSolver::TrickStart(int alpha, int beta) {
         bool everything = false;
         const TCardMask cashed = Cashable(everything);
         if (leader_ == setup_.Declarer) {
-            const int taken = everything ? restPoints_ : PointsOf(cashed | sureDecl);
+            const int taken = everything ? restPoints_ : Points(cashed | sureDecl);
             const int cut = std::min(9, (defPoints_ + restPoints_ - taken) / 10);
             lo = std::max(lo, minGame_[from][cut] + sevenLo);
         } else {
-            const int taken = everything ? restPoints_ : PointsOf(cashed | sureDef);
+            const int taken = everything ? restPoints_ : Points(cashed | sureDef);
             hi = std::min(hi, maxGame_[(defPoints_ + taken) / 10][to] + sevenHi);
         }
         if (lo >= beta || lo == hi) return lo;
@@ -839,8 +839,8 @@ bool TSolver::EndTrick() {
     const int winner = SeatAt(leader_, w);
     if ((betl_ && winner == setup_.Declarer) || (durch_ && winner != setup_.Declarer)) return true;
     const bool last = tricksDone_ == TTricks::MaxTricks - 1;
-    const int pts = PointsOf(trickCard_[0]) + PointsOf(trickCard_[1]) + PointsOf(trickCard_[2]) +
-                    (last ? 10 : 0);
+    const int pts =
+        Points(trickCard_[0]) + Points(trickCard_[1]) + Points(trickCard_[2]) + (last ? 10 : 0);
     if (last && sevenBit_ != 0) {
         for (int k = 0; k < 3; ++k) {
             if (CardBit(trickCard_[k]) != sevenBit_) continue;
@@ -898,7 +898,7 @@ double TSolver::SolveMoves(const TSolverPosition& position, TMoveValues& values)
     }
     for (int i = 0; i < legal.Count; ++i) {
         const TCardNo card = legal.Get(i + 1);
-        values.Moves[i] = {card, scorer_.Money(valueOf[repOf[card]])};
+        values.Moves[i] = {card, scorer_.Money(valueOf[repOf[SearchCard(card)]])};
     }
     return scorer_.Money(best);
 }

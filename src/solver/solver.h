@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "solver/scorer.h"
+#include "solver/solverbits.h"
 #include "solver/solvergame.h"
 
 namespace zolvar {
@@ -117,6 +118,16 @@ class TSolver {
     int Score(const TOrder& order, int seat, TCardNo card) const;
     TCardMask Legal(int seat) const;
     int Winner3(TCardNo a, TCardNo b, TCardNo c) const;
+    // The search keeps cards in the order of strength within each suit: a
+    // trump game's ten lies between its king and ace.
+    TCardMask ToSearch(TCardMask natural) const {
+        return setup_.TrumpGame ? solverbits::TrumpOrder(natural) : natural;
+    }
+    TCardNo SearchCard(TCardNo natural) const {
+        return solverbits::CardOfBit(ToSearch(CardBit(natural)));
+    }
+    int Points(TCardNo card) const { return static_cast<int>(pointsMask_ >> (card - 1) & 1) * 10; }
+    int Points(TCardMask cards) const { return 10 * solverbits::CountCards(cards & pointsMask_); }
     bool Beats(TCardNo card, TCardNo winning) const;
 
     TEntry* table_ = nullptr;  // owned
@@ -134,6 +145,7 @@ class TSolver {
     bool betl_ = false;
     bool durch_ = false;
     TCardMask sevenBit_ = 0;
+    TCardMask pointsMask_ = 0;  // the tens and aces
     std::array<int, 33> strength_{};
     std::array<TCardMask, 33> higher_{};  // the cards of the suit that beat it
     std::array<TCardMask, 33> beaten_{};  // the cards it beats when laid on them

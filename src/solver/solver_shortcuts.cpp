@@ -9,13 +9,12 @@ namespace zolvar {
 using namespace solverbits;
 
 TCardMask TSolver::Cashable(bool& everything) const {
-    // In the trump order; a suit's masters are its cards above all the
-    // other seats' cards of it.
+    // A suit's masters are its cards above all the other seats' cards of it.
     const int s1 = NextCompass(leader_);
     const int s2 = NextCompass(s1);
-    const TCardMask mine = TrumpOrder(hands_[leader_]);
-    const TCardMask o1 = TrumpOrder(hands_[s1]);
-    const TCardMask o2 = TrumpOrder(hands_[s2]);
+    const TCardMask mine = hands_[leader_];
+    const TCardMask o1 = hands_[s1];
+    const TCardMask o2 = hands_[s2];
     TCardMask below = o1 | o2;
     below |= (below >> 1) & 0x7F7F7F7Fu;
     below |= (below >> 2) & 0x3F3F3F3Fu;
@@ -27,7 +26,7 @@ TCardMask TSolver::Cashable(bool& everything) const {
     const int drawn = CountCards(topTrumps);
     const bool trumps1 = CountCards(o1 & trumps_) > drawn;
     const bool trumps2 = CountCards(o2 & trumps_) > drawn;
-    TCardMask cashed = topTrumps & 0xC0C0C0C0u;
+    TCardMask cashed = topTrumps & pointsMask_;
     int tricks = drawn;
     // Then each other suit's masters, as long as every seat that still has
     // a trump must follow; tens and aces first.
@@ -38,14 +37,14 @@ TCardMask TSolver::Cashable(bool& everything) const {
         if (trumps1) safe = std::min(safe, CountCards(o1 & bits));
         if (trumps2) safe = std::min(safe, CountCards(o2 & bits));
         tricks += safe;
-        for (TCardMask m = masters & bits & 0xC0C0C0C0u; safe > 0 && m != 0; --safe) {
+        for (TCardMask m = masters & bits & pointsMask_; safe > 0 && m != 0; --safe) {
             const TCardMask top = TCardMask{1} << (31 - std::countl_zero(m));
             cashed |= top;
             m &= ~top;
         }
     }
     everything = tricks >= CountCards(mine);
-    return FromTrumpOrder(cashed);
+    return cashed;
 }
 
 int TSolver::TwoTricks(int alpha, int beta) {
