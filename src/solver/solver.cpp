@@ -34,6 +34,7 @@ class TSuitPacker {
     explicit constexpr TSuitPacker(TCardMask all) {
         TCardMask m = all;
         TCardMask zeros = ~m << 1 & 0xFEFEFEFEu;
+#pragma GCC unroll 3
         for (int step = 0; step < 3; ++step) {
             // Odd counts of empty places below, within each suit.
             TCardMask odd = zeros ^ (zeros << 1 & 0xFEFEFEFEu);
@@ -47,6 +48,7 @@ class TSuitPacker {
     }
     // some: a subset of the set.
     constexpr TCardMask Pack(TCardMask some) const {
+#pragma GCC unroll 3
         for (int step = 0; step < 3; ++step) {
             const TCardMask moving = some & move_[step];
             some = (some ^ moving) | (moving >> (1 << step));
@@ -411,6 +413,7 @@ TSolver::TOrder TSolver::OrderFor(int seat) const {
         const int s1 = NextCompass(seat);
         o.Next1 = hands_[s1];
         o.Next2 = hands_[NextCompass(s1)];
+        if (!o.Declarer) o.Partner = s1 == setup_.Declarer ? o.Next2 : o.Next1;
     }
     return o;
 }
@@ -456,6 +459,13 @@ int TSolver::Score(const TOrder& o, int seat, TCardNo card) const {
                  ((o.Next2 & suitBits) != 0 || (o.Next2 & trumps) == 0);
     }
     if (master) return 1000 + 10 * pts + str;
+    if (o.Partner != 0 && suit != setup_.Trump) {
+        // A defender leads low to a suit his partner holds the best card of.
+        const TCardMask left = (o.Others | hands_[seat]) & suitBits;
+        if (left != 0 && (o.Partner & TCardMask{1} << (31 - std::countl_zero(left))) != 0) {
+            return 600 - str;
+        }
+    }
     // Trumps are kept; a short suit is given up first.
     if (suit == setup_.Trump) return -200 - str;
     return -100 * pts - str - 20 * CountCards(hands_[seat] & suitBits);
@@ -479,7 +489,7 @@ int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 
 
     const TOrder order = OrderFor(seat);
     int n = 0;
-    std::array<int, 12> scores{};
+    std::array<int, 12> scores;  // filled up to n
     int prev = -1;
     TCardNo rep = 0;
     for (TCardMask m = l; m != 0; m &= m - 1) {
@@ -545,7 +555,7 @@ int TSolver::Lay(int seat, TCardNo card, int alpha, int beta, bool exact) {
 }
 
 int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestMove) {
-    std::array<TCardNo, 12> moves{};
+    std::array<TCardNo, 12> moves;  // filled up to n
     const int n = Generate(seat, moves.data());
     // The table's best card (or an equal one) goes first, a lead that cut
     // off at this depth next.

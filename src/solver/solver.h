@@ -113,6 +113,7 @@ class TSolver {
         TCardMask Others = 0;
         TCardMask Next1 = 0;
         TCardMask Next2 = 0;
+        TCardMask Partner = 0;  // a defender's partner's hand
     };
     TOrder OrderFor(int seat) const;
     int Score(const TOrder& order, int seat, TCardNo card) const;
