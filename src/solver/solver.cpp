@@ -444,6 +444,8 @@ int TSolver::Score(const TOrder& o, int seat, TCardNo card) const {
             overtaken = SuitOf(top) != setup_.Trump || (o.Third & higher_[top]) != 0;
         }
         if (!overtaken && (winsNow || o.PartnerLed)) return 1000 + 10 * pts - str;
+        // A defender gives points to a trick his partner, third, can take.
+        if (overtaken && !o.PartnerLed && !declarer) return 500 + 10 * pts - str;
         if (winsNow) return 200 - str;
         return -100 * pts - str;
     }
@@ -458,6 +460,9 @@ int TSolver::Score(const TOrder& o, int seat, TCardNo card) const {
         master = ((o.Next1 & suitBits) != 0 || (o.Next1 & trumps) == 0) &&
                  ((o.Next2 & suitBits) != 0 || (o.Next2 & trumps) == 0);
     }
+    // Trumps are kept for last, the lowest first, but for a ten or an ace
+    // nobody can take.
+    if (suit == setup_.Trump && !(master && pts != 0)) return -1200 - str;
     if (master) return 1000 + 10 * pts + str;
     if (o.Partner != 0 && suit != setup_.Trump) {
         // A defender leads low to a suit his partner holds the best card of.
@@ -466,8 +471,7 @@ int TSolver::Score(const TOrder& o, int seat, TCardNo card) const {
             return 600 - str;
         }
     }
-    // Trumps are kept; a short suit is given up first.
-    if (suit == setup_.Trump) return -200 - str;
+    // A short suit is given up first.
     return -100 * pts - str - 20 * CountCards(hands_[seat] & suitBits);
 }
 
