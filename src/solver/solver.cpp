@@ -465,10 +465,11 @@ int TSolver::Score(const TOrder& o, int seat, TCardNo card) const {
     if (suit == setup_.Trump && !(master && pts != 0)) return -1200 - str;
     if (master) return 1000 + 10 * pts + str;
     if (o.Partner != 0 && suit != setup_.Trump) {
-        // A defender leads low to a suit his partner holds the best card of.
+        // A defender leads to a suit his partner holds the best card of: a
+        // ten or an ace first, else his lowest.
         const TCardMask left = (o.Others | hands_[seat]) & suitBits;
         if (left != 0 && (o.Partner & TCardMask{1} << (31 - std::countl_zero(left))) != 0) {
-            return 600 - str;
+            return 600 + 10 * pts - str;
         }
     }
     // A short suit is given up first.
