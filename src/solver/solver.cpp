@@ -167,18 +167,12 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
     for (TCardNo c = 1; c <= CardCount; ++c) {
         strength_[SearchCard(c)] = CardStrength(c, s.TrumpGame);
     }
-    for (TCardNo c = 1; c <= CardCount; ++c) {
-        higher_[c] = 0;
-        for (TCardNo d = 1; d <= CardCount; ++d) {
-            if (SuitOf(d) == SuitOf(c) && strength_[d] > strength_[c]) higher_[c] |= CardBit(d);
-        }
-    }
     // A card beats the lower ones of its suit, and a trump every other card.
     for (TCardNo c = 1; c <= CardCount; ++c) {
-        beaten_[c] = 0;
-        for (TCardNo d = 1; d <= CardCount; ++d) {
-            if (higher_[d] & CardBit(c)) beaten_[c] |= CardBit(d);
-        }
+        const TCardMask suit = SuitMask(SuitOf(c));
+        const TCardMask below = CardBit(c) - 1;
+        higher_[c] = suit & ~below & ~CardBit(c);
+        beaten_[c] = suit & below;
         if (s.TrumpGame && SuitOf(c) == s.Trump) beaten_[c] |= ~SuitMask(s.Trump);
     }
     for (int a = 0; a <= 9; ++a) {
