@@ -278,7 +278,7 @@ bool TSolver::Load(const TSolverPosition& position) {
         over_ = scorer_.BadValue(true);
         return false;
     }
-    restPoints_ = Points(hands_[1] | hands_[2] | hands_[3]);
+    restPoints_ = PointsIn(hands_[1] | hands_[2] | hands_[3]);
     for (int k = 0; k < pos_; ++k) restPoints_ += Points(trickCard_[k]);
     if (tricksDone_ < TTricks::MaxTricks) restPoints_ += 10;
     sevenEnd_ = SevenNotLast;
@@ -480,8 +480,6 @@ int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 
     }
     TCardMask others = (hands_[1] | hands_[2] | hands_[3]) & ~hands_[seat];
     for (int k = 0; k < pos_; ++k) others |= CardBit(trickCard_[k]);
-    const TCardMask l = legal;
-    const TCardMask o = others;
     // Points (none count in betl and durch); the seven stays alone.
     const TCardMask pts = setup_.TrumpGame ? pointsMask_ : 0;
     const TCardMask single = sevenBit_;
@@ -491,14 +489,14 @@ int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 
     std::array<int, 12> scores;  // filled up to n
     int prev = -1;
     TCardNo rep = 0;
-    for (TCardMask m = l; m != 0; m &= m - 1) {
+    for (TCardMask m = legal; m != 0; m &= m - 1) {
         const int i = std::countr_zero(m);
         const TCardMask bit = TCardMask{1} << i;
         const TCardNo card = i + 1;
         if (prev >= 0 && (i >> 3) == (prev >> 3)) {
             const TCardMask between = ((TCardMask{1} << i) - 1) & ~((TCardMask{2} << prev) - 1);
             const TCardMask pp = TCardMask{1} << prev;
-            if ((o & between) == 0 && ((pts & bit) != 0) == ((pts & pp) != 0) &&
+            if ((others & between) == 0 && ((pts & bit) != 0) == ((pts & pp) != 0) &&
                 ((bit | pp) & single) == 0) {
                 prev = i;
                 if (repOf != nullptr) (*repOf)[card] = rep;
@@ -676,8 +674,8 @@ int TSolver::TrickStart(int alpha, int beta) {
             sureDecl = declTrumps;
             sureDef = defTrumps;
         }
-        from = (defPoints_ + Points(sureDef)) / 10;
-        to = std::min(9, (defPoints_ + restPoints_ - Points(sureDecl)) / 10);
+        from = (defPoints_ + PointsIn(sureDef)) / 10;
+        to = std::min(9, (defPoints_ + restPoints_ - PointsIn(sureDecl)) / 10);
         const int holder = (hands_[1] & sevenBit_)   ? 1
                            : (hands_[2] & sevenBit_) ? 2
                            : (hands_[3] & sevenBit_) ? 3
@@ -716,11 +714,11 @@ int TSolver::TrickStart(int alpha, int beta) {
         bool everything = false;
         const TCardMask cashed = Cashable(everything);
         if (leader_ == setup_.Declarer) {
-            const int taken = everything ? restPoints_ : Points(cashed | sureDecl);
+            const int taken = everything ? restPoints_ : PointsIn(cashed | sureDecl);
             const int cut = std::min(9, (defPoints_ + restPoints_ - taken) / 10);
             lo = std::max(lo, minGame_[from][cut] + sevenLo);
         } else {
-            const int taken = everything ? restPoints_ : Points(cashed | sureDef);
+            const int taken = everything ? restPoints_ : PointsIn(cashed | sureDef);
             hi = std::min(hi, maxGame_[(defPoints_ + taken) / 10][to] + sevenHi);
         }
         if (lo >= beta || lo == hi) return lo;

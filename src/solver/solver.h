@@ -128,7 +128,7 @@ class TSolver {
         return solverbits::CardOfBit(ToSearch(CardBit(natural)));
     }
     int Points(TCardNo card) const { return static_cast<int>(pointsMask_ >> (card - 1) & 1) * 10; }
-    int Points(TCardMask cards) const { return 10 * solverbits::CountCards(cards & pointsMask_); }
+    int PointsIn(TCardMask cards) const { return 10 * solverbits::CountCards(cards & pointsMask_); }
     bool Beats(TCardNo card, TCardNo winning) const;
 
     TEntry* table_ = nullptr;  // owned
