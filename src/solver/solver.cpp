@@ -34,7 +34,6 @@ class TSuitPacker {
     explicit constexpr TSuitPacker(TCardMask all) {
         TCardMask m = all;
         TCardMask zeros = ~m << 1 & 0xFEFEFEFEu;
-#pragma GCC unroll 3
         for (int step = 0; step < 3; ++step) {
             // Odd counts of empty places below, within each suit.
             TCardMask odd = zeros ^ (zeros << 1 & 0xFEFEFEFEu);
@@ -48,7 +47,6 @@ class TSuitPacker {
     }
     // some: a subset of the set.
     constexpr TCardMask Pack(TCardMask some) const {
-#pragma GCC unroll 3
         for (int step = 0; step < 3; ++step) {
             const TCardMask moving = some & move_[step];
             some = (some ^ moving) | (moving >> (1 << step));
