@@ -732,6 +732,10 @@ int TSolver::TrickStart(int alpha, int beta) {
     } else {
         lo = hi = v;
     }
+    // When every card failed, the best of them says little: the card the
+    // table had stays, if any.
+    const bool failed = leader_ == setup_.Declarer ? v <= alpha : v >= beta;
+    if (failed) bestMove = first;
     TEntry& slot = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
     const std::uint64_t place = bestMove != 0 ? PlaceOf(bestMove) : 0;
     slot.Cards = shape.Cards;
