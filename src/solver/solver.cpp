@@ -777,14 +777,14 @@ int TSolver::Mtd() {
     std::sort(values.begin(), values.begin() + n);
     int lo = 0;
     int hi = n - 1;
-    // The first test at the value of a quick play-out, the next beside it;
-    // then halving.
+    // The first test at the value of a quick play-out, each next one beside
+    // the bound the last one returned (fewer positions than halving).
     const int guess = Playout();
     int next = static_cast<int>(std::lower_bound(values.begin(), values.begin() + n, guess) -
                                 values.begin());
     next = std::clamp(next, 1, std::max(1, n - 1));
-    for (int probe = 0; lo < hi; ++probe) {
-        if (probe >= 2 || next <= lo || next > hi) next = (lo + hi + 1) / 2;
+    while (lo < hi) {
+        if (next <= lo || next > hi) next = (lo + hi + 1) / 2;
         const int t = values[next];
         const int r = Node(t - 1, t);
         if (stopped_) return 0;
