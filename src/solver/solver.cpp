@@ -452,20 +452,26 @@ int TSolver::Score(const TOrder& o, int seat, TCardNo card) const {
         master = ((o.Next1 & suitBits) != 0 || (o.Next1 & trumps) == 0) &&
                  ((o.Next2 & suitBits) != 0 || (o.Next2 & trumps) == 0);
     }
-    // Trumps are kept for last, the lowest first, but for a ten or an ace
-    // nobody can take.
-    if (suit == setup_.Trump && !(master && pts != 0)) return -1200 - str;
+    // Trumps are kept: a ten or an ace nobody can take after the other
+    // masters, the rest last, the lowest first.
+    if (suit == setup_.Trump) return master && pts != 0 ? 100 + 10 * pts + str : -1200 - str;
     if (master) return 1000 + 10 * pts + str;
-    if (o.Partner != 0 && suit != setup_.Trump) {
+    const int length = CountCards(hands_[seat] & suitBits);
+    if (o.Partner != 0) {
         // A defender leads to a suit his partner holds the best card of: a
         // ten or an ace first, else his lowest.
         const TCardMask left = (o.Others | hands_[seat]) & suitBits;
         if (left != 0 && (o.Partner & TCardMask{1} << (31 - std::countl_zero(left))) != 0) {
             return 600 + 10 * pts - str;
         }
+        // A suit the declarer must trump comes before the others.
+        const TCardMask declarerHand = o.Partner == o.Next1 ? o.Next2 : o.Next1;
+        if ((declarerHand & suitBits) == 0 && (declarerHand & trumps_) != 0) {
+            return -100 * pts - str - 20 * length + 50;
+        }
     }
     // A short suit is given up first.
-    return -100 * pts - str - 20 * CountCards(hands_[seat] & suitBits);
+    return -100 * pts - str - 20 * length;
 }
 
 int TSolver::Generate(int seat, TCardNo* moves, std::array<TCardNo, CardCount + 1>* repOf) const {
