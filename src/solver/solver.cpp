@@ -585,7 +585,9 @@ int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestM
             beta = std::min(beta, best);
         }
         if (alpha >= beta) {
-            if (pos_ == 0) killer_[tricksDone_] = moves[i];
+            // A lead that cut where the first choice did not is kept for
+            // the next lead at this depth.
+            if (pos_ == 0 && i > 0) killer_[tricksDone_] = moves[i];
             break;
         }
     }

@@ -170,7 +170,8 @@ class TSolver {
     int tricksDone_ = 0;
     int sevenEnd_ = 0;
     int over_ = 0;
-    // By tricks done: the last lead that cut the search off.
+    // By tricks done: the last lead that cut the search off where the first
+    // choice did not.
     std::array<TCardNo, 10> killer_{};
 
     std::uint64_t nodes_ = 0;
