@@ -241,7 +241,7 @@ int TSolver::UpperIndex(int v) const {
 
 bool TSolver::Load(const TSolverPosition& position) {
     stopped_ = false;
-    killer_.fill(0);
+    for (auto& killers : killer_) killers.fill(0);
     const TSolverGame& game = position.Game;
     const TTricks& tricks = position.Tricks;
     const int declarer = game.Declarer;
@@ -558,8 +558,8 @@ int TSolver::Lay(int seat, TCardNo card, int alpha, int beta, bool exact) {
 int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestMove) {
     std::array<TCardNo, 12> moves;  // filled up to n
     const int n = Generate(seat, moves.data());
-    // The table's best card (or an equal one) goes first, a lead that cut
-    // off at this depth next.
+    // The table's best card (or an equal one) goes first, then the card that
+    // last cut off at this depth and place in the trick.
     int front = 0;
     const auto promote = [&](TCardNo card) {
         for (int i = front; i < n; ++i) {
@@ -570,7 +570,8 @@ int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestM
         }
     };
     if (first != 0) promote(first);
-    if (pos_ == 0) promote(killer_[tricksDone_]);
+    TCardNo& killer = killer_[tricksDone_][pos_];
+    promote(killer);
     const bool maximise = seat == setup_.Declarer;
     int best = maximise ? -Infinity : Infinity;
     for (int i = 0; i < n; ++i) {
@@ -585,9 +586,8 @@ int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestM
             beta = std::min(beta, best);
         }
         if (alpha >= beta) {
-            // A lead that cut where the first choice did not is kept for
-            // the next lead at this depth.
-            if (pos_ == 0 && i > 0) killer_[tricksDone_] = moves[i];
+            // Only a card that cut where the first choice did not is kept.
+            if (i > 0) killer = moves[i];
             break;
         }
     }
