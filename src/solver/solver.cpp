@@ -559,7 +559,7 @@ int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestM
     std::array<TCardNo, 12> moves;  // filled up to n
     const int n = Generate(seat, moves.data());
     // The table's best card (or an equal one) goes first, then the card that
-    // last cut off at this depth and place in the trick.
+    // last cut off at this depth and place in the trick, to the same suit led.
     int front = 0;
     const auto promote = [&](TCardNo card) {
         for (int i = front; i < n; ++i) {
@@ -570,7 +570,9 @@ int TSolver::Expand(int seat, int alpha, int beta, TCardNo first, TCardNo* bestM
         }
     };
     if (first != 0) promote(first);
-    TCardNo& killer = killer_[tricksDone_][pos_];
+    TCardNo& killer =
+        killer_[tricksDone_]
+               [pos_ == 0 ? 0 : 1 + (pos_ - 1) * SuitCount + SuitOf(trickCard_[0]) - 1];
     promote(killer);
     const bool maximise = seat == setup_.Declarer;
     int best = maximise ? -Infinity : Infinity;

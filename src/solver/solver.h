@@ -170,9 +170,9 @@ class TSolver {
     int tricksDone_ = 0;
     int sevenEnd_ = 0;
     int over_ = 0;
-    // By tricks done and place in the trick: the last card that cut the
-    // search off where the first choice did not.
-    std::array<std::array<TCardNo, 3>, 10> killer_{};
+    // By tricks done, then the lead or a place behind it and the suit led:
+    // the last card that cut the search off where the first choice did not.
+    std::array<std::array<TCardNo, 1 + 2 * SuitCount>, 10> killer_{};
 
     std::uint64_t nodes_ = 0;
     const std::atomic<bool>* stop_ = nullptr;
