@@ -669,14 +669,12 @@ int TSolver::TrickStart(int alpha, int beta) {
         const TCardMask declTrumps = hands_[setup_.Declarer] & trumps_;
         const TCardMask defTrumps = all & trumps_ & ~hands_[setup_.Declarer];
         if (declTrumps != 0 && defTrumps != 0) {
-            const TCardMask d = declTrumps;
-            const TCardMask f = defTrumps;
-            const TCardMask topD = TCardMask{1} << (31 - std::countl_zero(d));
-            const TCardMask topF = TCardMask{1} << (31 - std::countl_zero(f));
+            const TCardMask topD = TCardMask{1} << (31 - std::countl_zero(declTrumps));
+            const TCardMask topF = TCardMask{1} << (31 - std::countl_zero(defTrumps));
             if (topD > topF) {
-                sureDecl = d & ~(topF * 2 - 1);
+                sureDecl = declTrumps & ~(topF * 2 - 1);
             } else {
-                sureDef = f & ~(topD * 2 - 1);
+                sureDef = defTrumps & ~(topD * 2 - 1);
             }
         } else {
             sureDecl = declTrumps;

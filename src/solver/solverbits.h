@@ -19,11 +19,6 @@ inline constexpr int CountCards(TCardMask m) {
     return static_cast<int>((m * 0x01010101u) >> 24);
 }
 
-inline constexpr int PointsOf(TCardNo card) {
-    // Tens and aces: rank positions 4 and 8.
-    return static_cast<int>(0x88888888u >> (card - 1) & 1) * 10;
-}
-
 // The suit 1..4 of a card 1..32, without the division of signed numbers.
 inline constexpr int SuitOf(TCardNo card) {
     return static_cast<int>(static_cast<unsigned>(card - 1) >> 3) + 1;
@@ -46,9 +41,6 @@ inline constexpr TCardNo CardOfBit(TCardMask bit) {
 // ten moves above the king.
 inline constexpr TCardMask TrumpOrder(TCardMask m) {
     return (m & 0x87878787u) | ((m & 0x70707070u) >> 1) | ((m & 0x08080808u) << 3);
-}
-inline constexpr TCardMask FromTrumpOrder(TCardMask m) {
-    return (m & 0x87878787u) | ((m & 0x38383838u) << 1) | ((m & 0x40404040u) >> 3);
 }
 
 inline constexpr int SeatAt(int leader, int pos) {
