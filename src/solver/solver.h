@@ -27,8 +27,10 @@ struct TMoveValues {
 // pays), the defenders minimise it. Owns all the memory it searches with.
 class TSolver {
   public:
-    // A transposition table of 2^tableBits entries.
-    explicit TSolver(int tableBits = 20);
+    // A transposition table of 2^tableBits entries of 16 bytes. The default
+    // fits a core's second-level cache: a larger table saves few positions
+    // and waits longer for memory.
+    explicit TSolver(int tableBits = 16);
     ~TSolver();
     TSolver(const TSolver&) = delete;
     TSolver& operator=(const TSolver&) = delete;
