@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::uint64_t StopCheckMask = 1023;
 constexpr std::size_t TableAlignment = std::size_t{2} << 20;
-constexpr int NearBits = 14;
-constexpr int NearFrom = 6;
 
 // Packs subsets of a set of cards to the low bits of each suit, keeping
 // their order: three steps of moves by 1, 2 and 4 places, worked out once
@@ -108,15 +106,10 @@ TSolver::TSolver(int tableBits)
 #endif
     table_ = static_cast<TEntry*>(memory);
     std::uninitialized_value_construct_n(table_, tableSize_);
-    const int nearBits = std::min(tableBits, NearBits);
-    nearSize_ = std::size_t{1} << nearBits;
-    nearMask_ = nearSize_ - 1;
-    near_ = new TEntry[nearSize_]();
 }
 
 TSolver::~TSolver() {
     ::operator delete (static_cast<void*>(table_), std::align_val_t{TableAlignment});
-    delete[] near_;
 }
 
 void TSolver::SetStop(const std::atomic<bool>* stop) {
@@ -151,7 +144,6 @@ void TSolver::Prepare(const TSolverGame& game, int talonPoints) {
         if (++stamp_ == 1 << StampBits) {
             // Stamps start again: no entry may look current by chance.
             std::fill(table_, table_ + tableSize_, TEntry{});
-            std::fill(near_, near_ + nearSize_, TEntry{});
             stamp_ = 1;
         }
     }
@@ -698,11 +690,7 @@ int TSolver::TrickStart(int alpha, int beta) {
     if (tricksDone_ == TTricks::MaxTricks - 1) return LastTrick();
     if (tricksDone_ == TTricks::MaxTricks - 2) return TwoTricks(alpha, beta);
     const TShape shape = ShapeOf(hands_, leader_, defPoints_, restPoints_);
-    // Positions near the end are many and soon met again: a small table that
-    // stays in the cache keeps them.
-    const bool nearEnd = tricksDone_ >= NearFrom;
-
-    TEntry& e = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
+    TEntry& e = table_[shape.Key & tableMask_];
     const std::uint64_t id = shape.Tag | std::uint64_t{stamp_} << TagBits;
     TCardNo first = 0;
     int lo = -Infinity;
@@ -744,11 +732,10 @@ int TSolver::TrickStart(int alpha, int beta) {
     // table had stays, if any.
     const bool failed = leader_ == setup_.Declarer ? v <= alpha : v >= beta;
     if (failed) bestMove = first;
-    TEntry& slot = nearEnd ? near_[shape.Key & nearMask_] : table_[shape.Key & tableMask_];
     const std::uint64_t place = bestMove != 0 ? PlaceOf(bestMove) : 0;
-    slot.Cards = shape.Cards;
-    slot.Meta = id | place << PlaceShift | std::uint64_t(LowerIndex(lo)) << LoShift |
-                std::uint64_t(UpperIndex(hi)) << HiShift;
+    e.Cards = shape.Cards;
+    e.Meta = id | place << PlaceShift | std::uint64_t(LowerIndex(lo)) << LoShift |
+             std::uint64_t(UpperIndex(hi)) << HiShift;
     return v;
 }
 

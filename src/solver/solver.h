@@ -136,9 +136,6 @@ class TSolver {
     TEntry* table_ = nullptr;  // owned
     std::size_t tableSize_ = 0;
     std::uint64_t tableMask_ = 0;
-    TEntry* near_ = nullptr;  // owned; positions close to the end
-    std::size_t nearSize_ = 0;
-    std::uint64_t nearMask_ = 0;
     std::uint16_t stamp_ = 0;
     TSetup setup_;
     TScorer scorer_;
