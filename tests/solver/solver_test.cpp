@@ -124,7 +124,7 @@ TEST(SolverTest, BestPlayEarnsTheSolvedValue) {
 // is keyed and bounded right.
 TEST(SolverTest, TableSizeDoesNotChangeValues) {
     std::mt19937_64 rng(13);
-    TSolver large;
+    TSolver large(20);
     TSolver tiny(6);
     for (const auto& mode : SolverModes) {
         for (int hand = 0; hand < HandsPerMode / 5; ++hand) {
