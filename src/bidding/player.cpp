@@ -3,7 +3,6 @@
 #include <span>
 #include <vector>
 
-#include "bidding/rolloutplayer.h"
 #include "cards/handtext.h"
 
 namespace zolvar {

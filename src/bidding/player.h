@@ -1,14 +1,13 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bidding/answers.h"
+#include "bidding/bidsituation.h"
 #include "bidding/est.h"
-#include "bidding/strongbid_types.h"
 #include "cards/card.h"
 #include "cards/cardmemory.h"
 #include "cards/gameflek.h"
@@ -20,11 +19,8 @@
 #include "common/random.h"
 #include "money/bill.h"
 #include "settings/gamesetting.h"
-#include "solver/strongplayer.h"
 
 namespace zolvar {
-
-class TRolloutPlayer;
 
 // One seat at the table: its hand, what it knows of the cards, its hand
 // estimate and the marriage points the bill credits to it, and the bidding
@@ -51,8 +47,8 @@ class TPlayer {
     int Marriages = 0;
     bool HasTrumpMarriage = false;
     int TalonRankSum = 0;  // rank positions of the last two cards laid to the talon
-    // How the seat lays its cards, and the prices its strong level weighs
-    // the hand with; the controller sets both as a hand begins.
+    // The level the game plays the seat at, and the prices the strong level
+    // weighs the hand with; the controller sets both as a hand begins.
     TPlayerLevel Level = plStandard;
     TBillPrices Prices;
     // The betl or durch in play is one the hatter announced himself, nobody
@@ -85,21 +81,12 @@ class TPlayer {
     TCardNo ChooseTrump() const;
     // What the hatter knows as it chooses trumps: the first seven cards.
     TTrumpSituation TrumpSituation() const;
-    // The trump card of the seat's level: the strong level's search, else
-    // standard, ChooseTrump's card. It may run on another thread while
-    // nothing else uses the seat.
-    TCardNo LevelTrump(const TTrumpSituation& situation, TCardNo standard,
-                       const std::atomic<bool>* stop = nullptr);
     TModeCode ChooseGame(const TGameMode& mode, TCardNo trumpCard, bool& pay);
     // A computer hatter's game and talon at the standard level: ChooseGame
     // and the talon it leaves.
     TStrongBid StandardBid(const TGameMode& mode, TCardNo trumpCard);
     // What the hatter knows as it chooses; trumpCard may lie aside already.
     TBidSituation BidSituation(TCardNo trumpCard) const;
-    // The bid of the seat's level: the strong level's search, else standard.
-    // It may run on another thread while nothing else uses the seat.
-    TStrongBid LevelBid(const TBidSituation& situation, const TStrongBid& standard,
-                        const std::atomic<bool>* stop = nullptr);
     // The talon TalonChoice lays for the bid's game from now on; the
     // standard level's bid needs none.
     void Plan(const TStrongBid& bid) { planned_ = {bid.Mode, bid.Talon}; }
@@ -124,38 +111,17 @@ class TPlayer {
     TFlekSituation FlekSituation(const TGameMode& mode, TCardNo trumpCard, const TGameFlek& flek,
                                  bool canFlekSeven, bool canFlekGame, int declarer,
                                  const std::vector<TFlekStep>& steps) const;
-    // The answer of the seat's level: the strong level's search, else
-    // standard, AnswerFlek's answer. It may run on another thread while
-    // nothing else uses the seat.
-    TFlekAnswer LevelFlek(const TFlekSituation& situation, const TFlekAnswer& standard,
-                          const std::atomic<bool>* stop = nullptr);
     // The same in a betl's or durch's flek rounds; hattersOwn: the hatter
     // announced the game and nobody took it over.
     TFlekBadSituation FlekBadSituation(const TGameMode& mode, const TGameFlek& flek, bool canFlek,
                                        int declarer, bool hattersOwn,
                                        const std::vector<TFlekBadStep>& steps) const;
-    TFlekBadAnswer LevelFlekBad(const TFlekBadSituation& situation, const TFlekBadAnswer& standard,
-                                const std::atomic<bool>* stop = nullptr);
 
-    // The card the seat lays to the current trick (a computer's move or the
-    // human's hint): a betl declarer's first lead from the estimate, else the
-    // choice of a brain made for the mode.
-    // At the strong level the searched card; the standard choice settles ties.
+    // The card of the standard level the seat lays to the current trick (a
+    // computer's move or the human's hint): a betl declarer's first lead from
+    // the estimate, else the choice of a brain made for the mode.
     TCardNo ChooseCard(const TGameMode& mode, TCardNo trumpCard, const TTricks& tricks,
                        const TGameFlek& flek, int declarer);
-    // The card of the standard level, whatever the seat's level.
-    TCardNo ChooseStandardCard(const TGameMode& mode, TCardNo trumpCard, const TTricks& tricks,
-                               const TGameFlek& flek, int declarer);
-    // What the seat sees now; the view borrows the memory and the tricks.
-    TSeatView View(const TGameMode& mode, TCardNo trumpCard, const TTricks& tricks,
-                   const TGameFlek& flek, int declarer) const;
-    // The choice of the seat's level other than standard on a view. It may
-    // run on another thread while nothing else uses the seat; a set stop flag
-    // ends it early with the standard card.
-    TCardNo ChooseLevelCard(const TSeatView& view, TCardNo standard,
-                            const std::atomic<bool>* stop = nullptr);
-    // The strong level's searcher, made with the first choice it makes.
-    TStrongPlayer& Strong();
 
     // Steps of the decisions above.
     bool PreferBetl(const TGameMode& mode, TCardNo trumpCard);
@@ -165,8 +131,6 @@ class TPlayer {
 
   private:
     TRandom& random_;
-    std::unique_ptr<TStrongPlayer> strong_;
-    std::unique_ptr<TRolloutPlayer> rollout_;
     // The talon of the bid Plan keeps, for that bid's game.
     struct TPlannedTalon {
         TModeCode Mode{};

@@ -3,11 +3,9 @@
 // estimates followed by the threshold tests of bidrules.
 
 #include <algorithm>
-#include <chrono>
 
 #include "bidding/bidrules.h"
 #include "bidding/player.h"
-#include "bidding/strongbid.h"
 
 namespace zolvar {
 
@@ -21,19 +19,6 @@ constexpr int HundredFrom = 70;  // Pts100: a hundred, or "100 proti"
 constexpr int SevenFrom = 45;    // Pts7: a seven
 constexpr int DurchFrom = 80;    // EstDurch(2): a durch
 constexpr int BetlFrom = 65;     // EstBetl(2): a betl
-
-// A choice of the strong level's bidder, timed like a card's for a match's
-// figures; the standard one at the other levels.
-template <class T, class Search>
-T BidderChoice(TPlayer& seat, const T& standard, bool deterministic, Search search) {
-    if (seat.Level != plStrong) return standard;
-    TStrongPlayer& strong = seat.Strong();
-    const auto start = std::chrono::steady_clock::now();
-    TStrongBidder bidder(strong.Solver(), deterministic);
-    const T choice = search(bidder, strong.SampleLimit);
-    strong.RecordSince(start);
-    return choice;
-}
 
 int TrumpSuitOf(TCardNo trumpCard) {
     return trumpCard != 0 ? CardSuit(trumpCard) : 0;
@@ -80,13 +65,6 @@ TTrumpSituation TPlayer::TrumpSituation() const {
     for (int i = 1; i <= 7 && i <= Hand.Count; ++i) situation.Seen |= CardBit(Hand.Get(i));
     situation.Prices = Prices;
     return situation;
-}
-
-TCardNo TPlayer::LevelTrump(const TTrumpSituation& situation, TCardNo standard,
-                            const std::atomic<bool>* stop) {
-    return BidderChoice(*this, standard, false, [&](TStrongBidder& bidder, int limit) {
-        return bidder.ChooseTrump(situation, standard, limit, stop);
-    });
 }
 
 void TPlayer::TakeMarriages() {
@@ -142,14 +120,6 @@ TBidSituation TPlayer::BidSituation(TCardNo trumpCard) const {
     return situation;
 }
 
-TStrongBid TPlayer::LevelBid(const TBidSituation& situation, const TStrongBid& standard,
-                             const std::atomic<bool>* stop) {
-    // Its play-outs draw with chance: the search was measured so.
-    return BidderChoice(*this, standard, false, [&](TStrongBidder& bidder, int limit) {
-        return bidder.Choose(situation, standard, limit, stop);
-    });
-}
-
 TFlekSituation TPlayer::FlekSituation(const TGameMode& mode, TCardNo trumpCard,
                                       const TGameFlek& flek, bool canFlekSeven, bool canFlekGame,
                                       int declarer, const std::vector<TFlekStep>& steps) const {
@@ -167,14 +137,6 @@ TFlekSituation TPlayer::FlekSituation(const TGameMode& mode, TCardNo trumpCard,
     return s;
 }
 
-TFlekAnswer TPlayer::LevelFlek(const TFlekSituation& situation, const TFlekAnswer& standard,
-                               const std::atomic<bool>* stop) {
-    return BidderChoice(*this, standard, random_.DeterministicChoice(),
-                        [&](TStrongBidder& bidder, int limit) {
-                            return bidder.ChooseFlek(situation, standard, limit, stop);
-                        });
-}
-
 TFlekBadSituation TPlayer::FlekBadSituation(const TGameMode& mode, const TGameFlek& flek,
                                             bool canFlek, int declarer, bool hattersOwn,
                                             const std::vector<TFlekBadStep>& steps) const {
@@ -189,15 +151,6 @@ TFlekBadSituation TPlayer::FlekBadSituation(const TGameMode& mode, const TGameFl
     s.Steps = steps;
     s.Prices = Prices;
     return s;
-}
-
-TFlekBadAnswer TPlayer::LevelFlekBad(const TFlekBadSituation& situation,
-                                     const TFlekBadAnswer& standard,
-                                     const std::atomic<bool>* stop) {
-    return BidderChoice(*this, standard, random_.DeterministicChoice(),
-                        [&](TStrongBidder& bidder, int limit) {
-                            return bidder.ChooseFlekBad(situation, standard, limit, stop);
-                        });
 }
 
 bool TPlayer::PreferBetl(const TGameMode& mode, TCardNo trumpCard) {

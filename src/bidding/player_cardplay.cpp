@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "bidding/player.h"
-#include "bidding/rolloutplayer.h"
 #include "brains/betlbrain.h"
 #include "brains/durchbrain.h"
 #include "brains/hundredbrain.h"
@@ -22,46 +21,6 @@ std::unique_ptr<TBrain> BrainFor(const TGameMode& mode, int compass, TRandom& ra
 
 TCardNo TPlayer::ChooseCard(const TGameMode& mode, TCardNo trumpCard, const TTricks& tricks,
                             const TGameFlek& flek, int declarer) {
-    const TCardNo standard = ChooseStandardCard(mode, trumpCard, tricks, flek, declarer);
-    if (Level == plStandard) return standard;
-    return ChooseLevelCard(View(mode, trumpCard, tricks, flek, declarer), standard);
-}
-
-TSeatView TPlayer::View(const TGameMode& mode, TCardNo trumpCard, const TTricks& tricks,
-                        const TGameFlek& flek, int declarer) const {
-    TSeatView view;
-    view.Seat = Compass;
-    view.Memory = &Memory;
-    view.Tricks = &tricks;
-    view.Mode = mode;
-    view.TrumpCard = mode.IsTrumpGame() ? trumpCard : 0;
-    view.Trump = CardSuit(trumpCard);
-    view.Declarer = declarer;
-    view.GameFleks = flek.GameFleks;
-    view.SevenFleks = flek.SevenFleks;
-    view.Prices = Prices;
-    view.HattersOwn = HattersBadGame && !mode.IsTrumpGame();
-    if (mode.IsTrumpGame()) view.FlekSteps = &FlekSteps;
-    view.OwnMarriages = {Marriages, HasTrumpMarriage};
-    return view;
-}
-
-TCardNo TPlayer::ChooseLevelCard(const TSeatView& view, TCardNo standard,
-                                 const std::atomic<bool>* stop) {
-    if (Level == plRandom) return TStrongPlayer::ChooseRandom(view);
-    if (Level != plStrong) return standard;
-    if (!rollout_)
-        rollout_ = std::make_unique<TRolloutPlayer>(Strong(), random_.DeterministicChoice());
-    return rollout_->Choose(view, standard, stop);
-}
-
-TStrongPlayer& TPlayer::Strong() {
-    if (!strong_) strong_ = std::make_unique<TStrongPlayer>();
-    return *strong_;
-}
-
-TCardNo TPlayer::ChooseStandardCard(const TGameMode& mode, TCardNo trumpCard, const TTricks& tricks,
-                                    const TGameFlek& flek, int declarer) {
     if (mode.Betl && declarer == Compass && tricks.Count == 0) {
         // The estimate's lead card may have gone to the talon when a human
         // declarer discarded other cards than it proposed.

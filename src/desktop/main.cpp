@@ -11,6 +11,7 @@
 #include "desktop/guard.h"
 #include "desktop/mainform.h"
 #include "desktop/stopsignals.h"
+#include "desktop/systemparts.h"
 
 namespace {
 

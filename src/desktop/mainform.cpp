@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,7 +22,6 @@
 #include "desktop/aboutform.h"
 #include "desktop/billform.h"
 #include "desktop/czechtexts.h"
-#include "desktop/desktopgame.h"
 #include "desktop/guard.h"
 #include "desktop/historyform.h"
 #include "desktop/qtpictures.h"
@@ -55,20 +53,6 @@ QString Text(const std::string& text) {
 }
 
 }  // namespace
-
-TDesktopParts SystemDesktopParts() {
-    TDesktopParts parts;
-    parts.Activity = std::make_unique<TApplicationActivity>();
-    parts.SoundDevice = TQtSoundOutput::AudioDeviceAvailable();
-    parts.Sound = std::make_unique<TQtSoundOutput>(parts.SoundDevice);
-    parts.MakeGame = MakeDesktopGame;
-    parts.OpenUrl = DesktopUrlOpener();
-    parts.Paths = DecidePaths(ProcessPathInputs());
-    // Money is shown with the user's decimal separator.
-    const QString point = QLocale::system().decimalPoint();
-    if (!point.isEmpty()) parts.Separator = point.front().toLatin1();
-    return parts;
-}
 
 QPoint CentredPosition(QSize screen) {
     return {(screen.width() - 800) / 2 - 2, (screen.height() - 600) / 2 - 4};

@@ -50,10 +50,6 @@ struct TDesktopParts {
     char Separator = '.';
 };
 
-// The application's activity and Qt Multimedia's sound, with the device check;
-// the paths of this process and the separator of the user's language.
-TDesktopParts SystemDesktopParts();
-
 // The window's top-left corner: centred for an 800 x 600 area.
 QPoint CentredPosition(QSize screen);
 

@@ -55,7 +55,7 @@ bool TAutoPlayer::PlanAsHatter(TCardNo trumpCard, bool search) {
         })) {
         return false;
     }
-    keep(human.LevelBid(situation, standard));
+    keep(game_->StrongSeat(HumanCompass).Bid(situation, standard));
     return true;
 }
 
@@ -106,7 +106,7 @@ bool TAutoPlayer::PlanTrump() {
         })) {
         return false;
     }
-    keep(human.LevelTrump(human.TrumpSituation(), standard));
+    keep(game_->StrongSeat(HumanCompass).Trump(human.TrumpSituation(), standard));
     return true;
 }
 
@@ -184,10 +184,10 @@ bool TAutoPlayer::PlayCard() {
         })) {
         return true;
     }
-    return Click(
-        human.ChooseLevelCard(human.View(game_->Mode(), game_->TrumpCard(), game_->Tricks(),
+    TStrongSeat& strong = game_->StrongSeat(HumanCompass);
+    return Click(strong.Card(strong.View(game_->Mode(), game_->TrumpCard(), game_->Tricks(),
                                          game_->Flek(), game_->DeclarerSeat()),
-                              standard));
+                             standard));
 }
 
 // As the drawing machine passes a click on one of the human's cards on.
@@ -231,24 +231,15 @@ TFlekAnswer TAutoPlayer::AskFlek(const TGameMode& mode, const TGameFlek& flek, b
     if (!Ready()) {
         return person_ ? person_->AskFlek(mode, flek, canFlekSeven, canFlekGame) : TFlekAnswer{};
     }
-    TPlayer& seat = Seat();
-    const TFlekAnswer standard = seat.AnswerFlek(mode, game_->TrumpCard(), canFlekSeven,
-                                                 canFlekGame, flek, game_->DeclarerSeat());
-    return seat.LevelFlek(
-        seat.FlekSituation(mode, game_->TrumpCard(), flek, canFlekSeven, canFlekGame,
-                           game_->DeclarerSeat(), game_->FlekSteps()),
-        standard);
+    // Its own seat plays standard, so the answer is the standard one.
+    return Seat().AnswerFlek(mode, game_->TrumpCard(), canFlekSeven, canFlekGame, flek,
+                             game_->DeclarerSeat());
 }
 
 TFlekBadAnswer TAutoPlayer::AskFlekBad(const TGameMode& mode, const TGameFlek& flek, bool canFlek) {
     if (!Ready()) return person_ ? person_->AskFlekBad(mode, flek, canFlek) : TFlekBadAnswer{};
-    TPlayer& seat = Seat();
-    const int declarer = game_->DeclarerSeat();
-    const TFlekBadAnswer standard = seat.AnswerFlekBad(mode, declarer, canFlek, flek);
-    return seat.LevelFlekBad(
-        seat.FlekBadSituation(mode, flek, canFlek, declarer, game_->HattersOwnBadGame(),
-                              game_->FlekBadSteps()),
-        standard);
+    // Its own seat plays standard, so the answer is the standard one.
+    return Seat().AnswerFlekBad(mode, game_->DeclarerSeat(), canFlek, flek);
 }
 
 }  // namespace zolvar

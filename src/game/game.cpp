@@ -86,6 +86,7 @@ TGame::TGame(TTable& table, TQuestions& questions, TStepTimer& timer, TBillPrese
     for (int seat = 1; seat <= SeatCount; ++seat) {
         players_[Slot(seat)] = std::make_unique<TPlayer>(seat, context.Random);
         players_[Slot(seat)]->SetLogDir(context.Paths.WritableDir);
+        strongSeats_[Slot(seat)] = std::make_unique<TStrongSeat>(Seat(seat), context.Random);
     }
     human_ = players_[1].get();
     hatterPlayer_ = &Seat(hatter_);

@@ -26,6 +26,7 @@
 #include "money/moneylog.h"
 #include "settings/gamesetting.h"
 #include "settings/gamestats.h"
+#include "strong/strongseat.h"
 #include "table/table.h"
 #include "table/waves.h"
 
@@ -153,6 +154,8 @@ class TGame {
     // The card the seat on turn would lay.
     TCardNo FindBestMove();
     TPlayer& SeatPlayer(int compass) { return Seat(compass); }
+    // The seat's choices at its level.
+    TStrongSeat& StrongSeat(int compass) { return *strongSeats_[Slot(compass)]; }
     // Opens a game record and starts its deal. A record that cannot be read
     // or is not valid throws EZolvarError before anything changes.
     void LoadRecord(const std::filesystem::path& file);
@@ -311,7 +314,8 @@ class TGame {
     int hatter_;
     int deals_ = 0;
     TPack pack_;
-    std::array<std::unique_ptr<TPlayer>, 4> players_;  // by Compass, slot 0 empty
+    std::array<std::unique_ptr<TPlayer>, 4> players_;          // by Compass, slot 0 empty
+    std::array<std::unique_ptr<TStrongSeat>, 4> strongSeats_;  // beside players_
     TPlayer* human_;
     TPlayer* hatterPlayer_;
     TPlayer* declarer_;

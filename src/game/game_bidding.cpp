@@ -35,7 +35,7 @@ void TGame::SelectTrump() {
         })) {
         return;
     }
-    HatterShowsTrump(hatterPlayer_->LevelTrump(hatterPlayer_->TrumpSituation(), standard));
+    HatterShowsTrump(StrongSeat(hatter_).Trump(hatterPlayer_->TrumpSituation(), standard));
 }
 
 void TGame::HatterShowsTrump(TCardNo card) {
@@ -51,7 +51,7 @@ void TGame::HatterShowsTrump(TCardNo card) {
     }
     HatterBids(hatterPlayer_->Level == plStandard
                    ? standard
-                   : hatterPlayer_->LevelBid(hatterPlayer_->BidSituation(trumpCard_), standard));
+                   : StrongSeat(hatter_).Bid(hatterPlayer_->BidSituation(trumpCard_), standard));
 }
 
 void TGame::HatterBids(const TStrongBid& bid) {
@@ -306,8 +306,8 @@ void TGame::GoodQuestion() {
         const std::size_t asked = flekSteps_.size();
         if (ThinkChoice<TFlekAnswer>(
                 seat, answer,
-                [situation, answer, &seat](const std::atomic<bool>& stop) {
-                    return seat.LevelFlek(situation, answer, &stop);
+                [situation, answer, &strong = StrongSeat(turn_)](const std::atomic<bool>& stop) {
+                    return strong.Flek(situation, answer, &stop);
                 },
                 [this, thinker, asked](const TFlekAnswer& chosen) {
                     // Only while the seat is still to answer.
@@ -316,7 +316,7 @@ void TGame::GoodQuestion() {
                 })) {
             return;
         }
-        answer = seat.LevelFlek(situation, answer);
+        answer = StrongSeat(turn_).Flek(situation, answer);
     }
     GoodAnswer(answer);
 }
@@ -369,8 +369,8 @@ void TGame::BadQuestion() {
         const std::size_t asked = badSteps_.size();
         if (ThinkChoice<TFlekBadAnswer>(
                 seat, answer,
-                [situation, answer, &seat](const std::atomic<bool>& stop) {
-                    return seat.LevelFlekBad(situation, answer, &stop);
+                [situation, answer, &strong = StrongSeat(turn_)](const std::atomic<bool>& stop) {
+                    return strong.FlekBad(situation, answer, &stop);
                 },
                 [this, thinker, asked](const TFlekBadAnswer& chosen) {
                     // Only while the seat is still to answer.
@@ -379,7 +379,7 @@ void TGame::BadQuestion() {
                 })) {
             return;
         }
-        answer = seat.LevelFlekBad(situation, answer);
+        answer = StrongSeat(turn_).FlekBad(situation, answer);
     }
     BadAnswer(answer);
 }

@@ -52,8 +52,7 @@ bool TGame::Think() {
     if (decisions_ == nullptr || seat.Level == plStandard) return false;
     Log("FindBestMove\r\n" + HandToStr(seat.Hand));
     // Chosen here: the standard choice draws from the game's random source.
-    const TCardNo standard =
-        seat.ChooseStandardCard(mode_, trumpCard_, tricks_, flek_, declarer_->Compass);
+    const TCardNo standard = seat.ChooseCard(mode_, trumpCard_, tricks_, flek_, declarer_->Compass);
     return ThinkFor(standard, [this](TCardNo card) {
         Log("Card = " + CardToStr(card));
         SelectCard(card);
@@ -84,8 +83,8 @@ bool TGame::ThinkBid(TPlayer& seat, TCardNo trumpCard, const TStrongBid& standar
     const TBidSituation situation = seat.BidSituation(trumpCard);
     return ThinkChoice<TStrongBid>(
         seat, standard,
-        [situation, standard, &seat](const std::atomic<bool>& stop) {
-            return seat.LevelBid(situation, standard, &stop);
+        [situation, standard, &strong = StrongSeat(seat.Compass)](const std::atomic<bool>& stop) {
+            return strong.Bid(situation, standard, &stop);
         },
         std::move(use));
 }
@@ -94,8 +93,8 @@ bool TGame::ThinkTrump(TPlayer& seat, TCardNo standard, std::function<void(TCard
     const TTrumpSituation situation = seat.TrumpSituation();
     return ThinkChoice<TCardNo>(
         seat, standard,
-        [situation, standard, &seat](const std::atomic<bool>& stop) {
-            return seat.LevelTrump(situation, standard, &stop);
+        [situation, standard, &strong = StrongSeat(seat.Compass)](const std::atomic<bool>& stop) {
+            return strong.Trump(situation, standard, &stop);
         },
         std::move(use));
 }
@@ -110,7 +109,7 @@ bool TGame::ThinkFor(TCardNo standard, std::function<void(TCardNo)> use) {
         TSeatView View;
     };
     auto job = std::make_shared<TJob>(TJob{seat.Memory, tricks_, {}});
-    job->View = seat.View(mode_, trumpCard_, job->Tricks, flek_, declarer_->Compass);
+    job->View = StrongSeat(turn_).View(mode_, trumpCard_, job->Tricks, flek_, declarer_->Compass);
     job->View.Memory = &job->Memory;
     const int thinker = turn_;
     const int cardsLaid = tricks_.Count * SeatCount + tricks_.Position;
@@ -118,8 +117,8 @@ bool TGame::ThinkFor(TCardNo standard, std::function<void(TCardNo)> use) {
     if (thinker != HumanCompass) table_.Bubbles.SayThinking(thinker);
     thinking_ = true;
     decisions_->Start(
-        [job, standard, &seat](const std::atomic<bool>& stop) {
-            return seat.ChooseLevelCard(job->View, standard, &stop);
+        [job, standard, &strong = StrongSeat(turn_)](const std::atomic<bool>& stop) {
+            return strong.Card(job->View, standard, &stop);
         },
         [this, standard, thinker, cardsLaid, use = std::move(use)](TCardNo card) {
             thinking_ = false;
@@ -144,7 +143,8 @@ TCardNo TGame::FindBestMove() {
     if (turn_ < 1 || turn_ > SeatCount) return 0;
     TPlayer& seat = Seat(turn_);
     Log("FindBestMove\r\n" + HandToStr(seat.Hand));
-    const TCardNo card = seat.ChooseCard(mode_, trumpCard_, tricks_, flek_, declarer_->Compass);
+    const TCardNo card =
+        StrongSeat(turn_).ChooseCard(mode_, trumpCard_, tricks_, flek_, declarer_->Compass);
     Log("Card = " + CardToStr(card));
     return card;
 }
@@ -274,7 +274,7 @@ void TGame::Hint() {
     TPlayer& seat = Seat(turn_);
     if (seat.Level != plStandard && turn_ == HumanCompass) {
         const TCardNo standard =
-            seat.ChooseStandardCard(mode_, trumpCard_, tricks_, flek_, declarer_->Compass);
+            seat.ChooseCard(mode_, trumpCard_, tricks_, flek_, declarer_->Compass);
         if (ThinkFor(standard, [this](TCardNo card) { host_.ShowHint(CardToStr(card)); })) {
             return;
         }

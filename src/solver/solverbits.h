@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "cards/card.h"
+#include "cards/cardmask.h"
 
 namespace zolvar::solverbits {
 

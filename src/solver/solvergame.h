@@ -1,21 +1,14 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "cards/card.h"
+#include "cards/cardmask.h"
 #include "cards/gamemode.h"
 #include "cards/trick.h"
 #include "money/bill.h"
 
 namespace zolvar {
-
-// A set of cards: bit card - 1.
-using TCardMask = std::uint32_t;
-
-constexpr TCardMask CardBit(TCardNo card) {
-    return TCardMask{1} << (card - 1);
-}
 
 // The marriages the bill counts for a hand held as the play began: 40 for the
 // trump suit's, 20 for each other (trump 0: none is the trump's).

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "table/dropbox.h"
-#include "table/trickbox.h"
-
 namespace zolvar {
 
 int AnimationFrames(int speed, const TGameSetting& setting) {
@@ -112,18 +109,6 @@ void TCardBox::MoveCardTo(TCardNo card, TCardBox* target, int speed) {
     target->AddItem(source);
     RemoveCard(card);
     target->AnimateCard(card, speed);
-}
-
-void PlayToDrop(TCardBox& box, TCardNo card, TDropBox& dropBox) {
-    box.MoveCardTo(card, &dropBox, -1);
-}
-
-void PlayMarriage(TCardBox& box, TCardNo card, TTrickBox& trickBox) {
-    const int i = box.IndexOf(card);
-    if (i == 0) return;
-    trickBox.AddMarriageCard(box.Item(i));
-    box.RemoveCard(card);
-    trickBox.AnimateCard(card, -1);
 }
 
 }  // namespace zolvar

@@ -93,11 +93,4 @@ class TCardBox {
     std::vector<TCardBoxItem> items_;
 };
 
-// A card of the current trick goes from the seat's box to the middle.
-class TDropBox;
-class TTrickBox;
-void PlayToDrop(TCardBox& box, TCardNo card, TDropBox& dropBox);
-// A queen played with its king goes face up beside the seat's trick pile.
-void PlayMarriage(TCardBox& box, TCardNo card, TTrickBox& trickBox);
-
 }  // namespace zolvar

@@ -42,4 +42,8 @@ void TDropBox::SendTrick(TCardBox& target) {
     target.AnimateCard(target.Item(target.Count()).Card, -1);
 }
 
+void PlayToDrop(TCardBox& box, TCardNo card, TDropBox& dropBox) {
+    box.MoveCardTo(card, &dropBox, -1);
+}
+
 }  // namespace zolvar

@@ -2,7 +2,6 @@
 
 #include "common/random.h"
 #include "table/cardbox.h"
-#include "table/trickbox.h"
 
 namespace zolvar {
 
@@ -32,5 +31,8 @@ class TDropBox : public TCardBox {
     TRandom& random_;
     int nextSeat_ = 1;
 };
+
+// A card of the current trick goes from the seat's box to the middle.
+void PlayToDrop(TCardBox& box, TCardNo card, TDropBox& dropBox);
 
 }  // namespace zolvar

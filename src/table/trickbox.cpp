@@ -104,4 +104,12 @@ void TTrickBox::UpdateLabels() {
     machine_.SetLabel(x_, y_ + NoteLineBelow, noteLabel_, note_, color, NoteSize, 0);
 }
 
+void PlayMarriage(TCardBox& box, TCardNo card, TTrickBox& trickBox) {
+    const int i = box.IndexOf(card);
+    if (i == 0) return;
+    trickBox.AddMarriageCard(box.Item(i));
+    box.RemoveCard(card);
+    trickBox.AnimateCard(card, -1);
+}
+
 }  // namespace zolvar

@@ -53,4 +53,7 @@ class TTrickBox : public TCardBox {
     int marriageCount_ = 0;
 };
 
+// A queen played with its king goes face up beside the seat's trick pile.
+void PlayMarriage(TCardBox& box, TCardNo card, TTrickBox& trickBox);
+
 }  // namespace zolvar

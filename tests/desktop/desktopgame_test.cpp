@@ -346,7 +346,7 @@ TEST_F(DesktopGameTest, StrongOpponentsThinkWhileTheWindowGoesOn) {
     Start(SeedForHatter(2));
     form->Context().Setting.Level = plStrong;
     for (int seat = 1; seat <= SeatCount; ++seat) {
-        Game().SeatPlayer(seat).Strong().SampleLimit = 2;
+        Game().StrongSeat(seat).Searcher().SampleLimit = 2;
     }
     TDemoAnswers answers;
     form->Menu().MniGameAutoplay->trigger();

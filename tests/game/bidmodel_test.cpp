@@ -1,7 +1,7 @@
 // The questions a strong hatter foresees: the model of the flek rounds comes
 // to what the controller's rounds came to, hand after hand.
 
-#include "bidding/bidmodel.h"
+#include "strong/bidmodel.h"
 
 #include <gtest/gtest.h>
 

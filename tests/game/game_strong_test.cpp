@@ -58,7 +58,7 @@ class StrongGameTest : public testing::Test {
         rig.Game.SetDecisionRunner(&runner);
         rig.Auto.SetActive(true);
         for (int seat = 1; seat <= SeatCount; ++seat) {
-            rig.Game.SeatPlayer(seat).Strong().SampleLimit = 2;
+            rig.Game.StrongSeat(seat).Searcher().SampleLimit = 2;
         }
     }
 

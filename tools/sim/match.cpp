@@ -56,7 +56,7 @@ TDealResult PlayDeal(TSimulator& simulator, const TRecordDeal& deal, std::uint64
     result.Mode = ModeKey(base);
     for (int k = 1; k <= SeatCount; ++k) {
         simulator.SetSeatLevel(k, challenger);
-        TStrongPlayer& strong = simulator.Seat(k).Strong();
+        TStrongPlayer& strong = simulator.StrongSeat(k).Searcher();
         strong.RecordTimes = true;
         const THandLog::TJson& play = simulator.PlayDeal(deal, seed);
         result.Edge[k] = Change(play, k) - Change(base, k);

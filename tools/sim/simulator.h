@@ -41,6 +41,7 @@ class TSimulator {
     // A seat's level from the next hand on (-1: the settings').
     void SetSeatLevel(int compass, int level) { game_->SetSeatLevel(compass, level); }
     TPlayer& Seat(int compass) { return game_->SeatPlayer(compass); }
+    TStrongSeat& StrongSeat(int compass) { return game_->StrongSeat(compass); }
 
     const THandLog& Log() const { return log_; }
     const TGame& Game() const { return *game_; }
