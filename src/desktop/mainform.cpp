@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "common/error.h"
 #include "common/paths.h"
@@ -276,8 +277,15 @@ void TMainForm::CloseFromOutside() {
 void TMainForm::ConnectMenu() {
     const TMainMenu& m = *menu_;
     auto command = [this](QAction* action, auto&& body) {
-        connect(action, &QAction::triggered, this,
-                [this, body](bool checked) { Guarded(this, [&] { body(checked); }); });
+        connect(action, &QAction::triggered, this, [this, action, body](bool checked) {
+            if (busy_) {
+                // Refused under a running step; a check mark keeps showing
+                // what is in force.
+                if (action->isCheckable()) action->setChecked(!checked);
+                return;
+            }
+            Guarded(this, [&] { body(checked); });
+        });
     };
     command(m.MniGameNew, [this](bool) { NewCommand(); });
     command(m.MniGameOpen, [this](bool) { OpenCommand(); });
@@ -293,7 +301,9 @@ void TMainForm::ConnectMenu() {
     command(m.MniGameAutoplay, [this](bool checked) {
         if (game_) game_->SetAutoplay(checked);
     });
-    command(m.MniGameEnd, [this](bool) { close(); });
+    // Not refused under a running step: the close itself waits for its end.
+    connect(m.MniGameEnd, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { close(); }); });
     command(m.MniStatsAttack, [this](bool) {
         TActiveDialog::TScope scope(active_, adStats);
         statsForm_->ShowAttack();
@@ -368,8 +378,17 @@ void TMainForm::ShowError(const std::string& text, const std::string& caption) {
 }
 
 void TMainForm::ProcessPendingAndPause() {
+    // The events run here come in the middle of the controller's step: no
+    // command may start another one under it.
+    busy_ = true;
     QCoreApplication::processEvents();
     QThread::msleep(PauseMs);
+    busy_ = false;
+    // A close asked for meanwhile waits until the step is back in the loop.
+    if (std::exchange(closeAfterStep_, false)) {
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
+    }
 }
 
 void TMainForm::changeEvent(QEvent* event) {
@@ -383,6 +402,11 @@ void TMainForm::changeEvent(QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (busy_) {
+        closeAfterStep_ = true;
+        event->ignore();
+        return;
+    }
     Shutdown();
     event->accept();
 }

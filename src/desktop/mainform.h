@@ -166,6 +166,10 @@ class TMainForm : public QMainWindow, public TGameHost {
     bool initialized_ = false;
     bool statsLoaded_ = false;
     bool shutDown_ = false;
+    // While ProcessPendingAndPause runs the window's events: the menu's
+    // commands are refused and a close is put off until the step is over.
+    bool busy_ = false;
+    bool closeAfterStep_ = false;
     bool doubleSize_ = false;  // the sheets at twice the size were asked for
     // Where the default window was put, when it was.
     std::optional<QPoint> defaultPos_;

@@ -1,11 +1,12 @@
 // Deals one hand and plays it with random legal cards, printing the hands
 // and the tricks: a look at the rules core until the game has a window.
 //
-// Usage: zolvar-deal [seed]
+// Usage: zolvar-deal [seed], zolvar-deal --help
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "cards/gather.h"
 #include "cards/legalmoves.h"
@@ -15,6 +16,14 @@
 using namespace zolvar;
 
 namespace {
+
+constexpr const char* HelpText =
+    "Použití: zolvar-deal [semínko]\n"
+    "Rozdá jednu hru, odehraje ji náhodnými povolenými kartami a vypíše karty\n"
+    "hráčů a štychy.\n"
+    "\n"
+    "  semínko     semínko náhody, celé nezáporné číslo (výchozí: podle hodin)\n"
+    "  -h, --help  vypíše tuto nápovědu\n";
 
 void PrintHand(const THand& hand) {
     std::string text = HandToStr(hand);
@@ -33,6 +42,14 @@ void PrintHand(const THand& hand) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Asked for anywhere on the line, as the other programs answer it.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            std::fputs(HelpText, stdout);
+            return 0;
+        }
+    }
     if (argc > 2) {
         std::fprintf(stderr, "Použití: zolvar-deal [semínko]\n");
         return 2;
