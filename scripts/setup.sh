@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-    g++ make cmake ninja-build pkg-config python3
+    g++ make cmake ninja-build mold pkg-config python3
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     locales
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
