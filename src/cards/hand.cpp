@@ -70,4 +70,10 @@ std::string HandToStr(const THand& hand) {
     return text;
 }
 
+TCardMask MaskOf(const THand& hand) {
+    TCardMask mask = 0;
+    for (int i = 1; i <= hand.Count; ++i) mask |= CardBit(hand.Get(i));
+    return mask;
+}
+
 }  // namespace zolvar

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cards/card.h"
+#include "cards/cardmask.h"
 
 namespace zolvar {
 
@@ -33,5 +34,8 @@ struct THand {
 
 // Four lines, one per suit, each card's text followed by two blanks, CR LF.
 std::string HandToStr(const THand& hand);
+
+// The hand's cards as a set.
+TCardMask MaskOf(const THand& hand);
 
 }  // namespace zolvar

@@ -25,6 +25,7 @@
 #include "desktop/czechtexts.h"
 #include "desktop/guard.h"
 #include "desktop/historyform.h"
+#include "desktop/qtext.h"
 #include "desktop/qtpictures.h"
 #include "desktop/questions.h"
 #include "desktop/settingform.h"
@@ -48,10 +49,6 @@ constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 26;
 constexpr int ButtonFontPixels = 13;
 constexpr int PauseMs = 300;
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "common/paths.h"
 #include "desktop/czechtexts.h"
 #include "desktop/historyform.h"
+#include "desktop/qtext.h"
 #include "desktop/qtpictures.h"
 #include "game/gamecontext.h"
 #include "settings/numbers.h"
@@ -31,14 +32,6 @@
 namespace zolvar {
 
 namespace {
-
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 std::string Str(const QLineEdit& edit) {
     return edit.text().toStdString();

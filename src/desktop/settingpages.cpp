@@ -12,13 +12,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "desktop/qtext.h"
+
 namespace zolvar {
 
 namespace {
-
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 template <class T>
 T* Named(T* widget, const char* name) {

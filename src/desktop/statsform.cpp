@@ -27,8 +27,8 @@ constexpr int ColumnWidth = 75;
 constexpr int RowHeight = 18;
 constexpr int Margin = 8;
 constexpr int LabelHeight = 18;
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 25;
+constexpr int StatsButtonWidth = 75;
+constexpr int StatsButtonHeight = 25;
 
 constexpr std::array<const char*, GridColumns> ColumnTitles = {"",    "Hra",  "Sedma", "100",
                                                                "107", "Betl", "Durch", "Celkem"};
@@ -142,17 +142,18 @@ TStatsForm::TStatsForm(QWidget& mainWindow, TGameContext& context)
 
     nullButton_ = new QPushButton(QStringLiteral("Vynulovat"), this);
     nullButton_->setObjectName(QStringLiteral("BtnNull"));
-    nullButton_->setGeometry(Margin, y, ButtonWidth, ButtonHeight);
+    nullButton_->setGeometry(Margin, y, StatsButtonWidth, StatsButtonHeight);
     nullButton_->setAutoDefault(false);
     connect(nullButton_, &QPushButton::clicked, this, &TStatsForm::AskAndReset);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("BtnOK"));
-    okButton_->setGeometry(Margin + width - ButtonWidth, y, ButtonWidth, ButtonHeight);
+    okButton_->setGeometry(Margin + width - StatsButtonWidth, y, StatsButtonWidth,
+                           StatsButtonHeight);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    setFixedSize(width + 2 * Margin, y + ButtonHeight + Margin);
+    setFixedSize(width + 2 * Margin, y + StatsButtonHeight + Margin);
 }
 
 void TStatsForm::ShowAttack() {

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "settings/numbers.h"
+
 namespace zolvar {
 
 namespace {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
 }
 
 char AsciiLower(char c) {

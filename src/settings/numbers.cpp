@@ -13,13 +13,6 @@ namespace zolvar {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // The text as it may appear in a message: shortened and valid UTF-8.
 std::string Shown(std::string_view text) {
     constexpr std::size_t shown = 40;
@@ -115,6 +108,13 @@ std::int32_t StrToIntStrict(std::string_view text) {
         throw EZolvarError("'" + Shown(text) + "' není platné celé číslo.");
     }
     return value;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace zolvar

@@ -34,4 +34,7 @@ double StrToFloatTolerant(std::string_view text, char separator);
 // "'%s' není platné celé číslo." otherwise.
 std::int32_t StrToIntStrict(std::string_view text);
 
+// The text without the blanks (spaces and tabs) at either end.
+std::string_view Trimmed(std::string_view text);
+
 }  // namespace zolvar

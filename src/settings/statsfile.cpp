@@ -51,10 +51,10 @@ std::int32_t RoundedCount(const std::string& text, char separator) {
     return static_cast<std::int32_t>(r);
 }
 
-void Convert(const std::string& text, std::int32_t& field, char separator) {
+void ConvertStat(const std::string& text, std::int32_t& field, char separator) {
     field = RoundedCount(text, separator);
 }
-void Convert(const std::string& text, double& field, char separator) {
+void ConvertStat(const std::string& text, double& field, char separator) {
     field = StrToFloatTolerant(text, separator);
 }
 
@@ -80,7 +80,7 @@ void ReadStatsPart(const TIniFile& ini, TStatsPart part, TGameStats& stats,
     std::vector<std::string> problems;
     ForEachValue(stats, part, [&](const char* section, const std::string& key, auto& field) {
         try {
-            Convert(ini.ReadString(section, key, "0"), field, separator);
+            ConvertStat(ini.ReadString(section, key, "0"), field, separator);
         } catch (const EZolvarError& e) {
             problems.push_back("[" + std::string(section) + "] " + key + ": " + e.what());
         }

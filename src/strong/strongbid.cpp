@@ -5,16 +5,6 @@
 
 namespace zolvar {
 
-namespace {
-
-TCardMask MaskOf(const THand& hand) {
-    TCardMask mask = 0;
-    for (int i = 1; i <= hand.Count; ++i) mask |= CardBit(hand.Get(i));
-    return mask;
-}
-
-}  // namespace
-
 TStrongBidder::TStrongBidder(TSolver& solver, bool deterministic) : solver_(solver) {
     random_.SetDeterministicChoice(deterministic);
     for (int seat = 1; seat <= SeatCount; ++seat) {

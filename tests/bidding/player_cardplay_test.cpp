@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bidding/player.h"
+#include "bidding/seattext.h"
 #include "cards/legalmoves.h"
 #include "cards/pack.h"
 #include "cards/talon.h"
@@ -21,15 +22,12 @@ namespace zolvar {
 namespace {
 
 using test::Card;
+using test::Deal;
 
 class PlayerCardPlayTest : public ::testing::Test {
   protected:
     void TearDown() override { test::Random().SetDeterministicChoice(false); }
 };
-
-void Deal(TPlayer& seat, const std::string& cards) {
-    for (TCardNo c : test::Cards(cards)) seat.ReceiveCard(c);
-}
 
 TEST_F(PlayerCardPlayTest, BetlDeclarerLeadsTheEstimatesCardWhileHeld) {
     test::Random().SetDeterministicChoice(true);

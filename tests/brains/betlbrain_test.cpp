@@ -16,6 +16,7 @@
 namespace zolvar {
 namespace {
 
+using test::At;
 using test::Card;
 using test::Choice;
 using test::Prepared;
@@ -27,10 +28,6 @@ class BetlBrainTest : public ::testing::Test {
     void SetUp() override { test::Random().SetDeterministicChoice(true); }
     void TearDown() override { test::Random().SetDeterministicChoice(false); }
 };
-
-TChoice At(const char* card, int score) {
-    return {Card(card), score};
-}
 
 // Declarer 1; seat 2 plays right after him, seat 3 is its partner.
 TPosition ThreeTricks() {

@@ -13,6 +13,7 @@
 namespace zolvar {
 namespace {
 
+using test::At;
 using test::Card;
 using test::Choice;
 using test::Prepared;
@@ -24,10 +25,6 @@ class DurchBrainTest : public ::testing::Test {
     void SetUp() override { test::Random().SetDeterministicChoice(true); }
     void TearDown() override { test::Random().SetDeterministicChoice(false); }
 };
-
-TChoice At(const char* card, int score) {
-    return {Card(card), score};
-}
 
 TEST_F(DurchBrainTest, LongestSureSuit) {
     const struct {

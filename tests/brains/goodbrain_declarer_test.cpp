@@ -9,13 +9,13 @@ namespace {
 using test::Card;
 using test::GoodBrainTest;
 using test::TPosition;
-using TPass = TGoodBrain::TDeclarerPass;
+using TDeclarerPass = TGoodBrain::TDeclarerPass;
 
 struct TScores {
     int Win, Low, Mid, Bonus;
 };
 
-void ExpectScores(const TPass& pass, const TScores& s, const char* what) {
+void ExpectScores(const TDeclarerPass& pass, const TScores& s, const char* what) {
     EXPECT_EQ(pass.Win, s.Win) << what;
     EXPECT_EQ(pass.Low, s.Low) << what;
     EXPECT_EQ(pass.Mid, s.Mid) << what;
@@ -78,7 +78,7 @@ TEST_F(GoodBrainTest, WithSevenFlekkedASideMasterScoresByItsRun) {
         p.Flek.SevenFleks = 1;
         p.Flek.SevenFlekFirst = 2;
         p.Hand(c.hand).Played(c.tricks);
-        TPass pass(1);
+        TDeclarerPass pass(1);
         Brain(p).DeclarerLeadsWithSeven(pass);
         ExpectScores(pass, {c.win, 10, 8, c.bonus}, c.hand);
     }
@@ -90,7 +90,7 @@ TEST_F(GoodBrainTest, DeclarerLeadingTrumpsWithWinnersToSpare) {
     TPosition p(1, gmGame, 4, 1);
     p.Hand("4A 4X 4K 4Q 4J 1A 2A 3A");
     TGoodBrain& b = Fresh(p);
-    TPass pass(4);
+    TDeclarerPass pass(4);
     b.DeclarerLeadsTrump(pass);
     ExpectScores(pass, {1309, 10, 1008, 0}, "trumps");
     EXPECT_EQ(b.BestCard, Card("4A"));  // all other suits sure: draw trumps
@@ -105,7 +105,7 @@ TEST_F(GoodBrainTest, AtTrickNineOnlyTrumpsNotSureLeadTheLowest) {
     p.Played(
         "1:4X 2:4J 3:49 1:2A 2:27 3:28 1:2X 2:29 3:2J 1:3A 2:37 3:38 "
         "1:3X 2:39 3:3J 1:1A 2:17 3:18 1:1X 2:19 3:1J 1:1K 2:1Q 3:2K");
-    TPass pass(4);
+    TDeclarerPass pass(4);
     Brain(p).DeclarerLeadsTrump(pass);
     ExpectScores(pass, {9, 1000010, 13, 0}, "trumps only");
 }
@@ -117,7 +117,7 @@ TEST_F(GoodBrainTest, AtTrickNineASuitAnOpponentCannotFollowIsLedLow) {
         "1:4A 2:47 3:48 1:4X 2:49 3:4J 1:4K 2:4Q 3:17 1:1K 2:18 3:27 "
         "1:2A 2:28 3:29 1:2X 2:2J 3:2Q 1:3A 2:37 3:38 1:3X 2:39 3:3J");
     TGoodBrain& b = Brain(p);
-    TPass pass(1);
+    TDeclarerPass pass(1);
     b.DeclarerLeadsSide(pass);
     ExpectScores(pass, {514, 17710, 8, 85}, "trick 9");
     EXPECT_EQ(b.ChooseCard(), Card("19"));
@@ -139,7 +139,7 @@ TEST_F(GoodBrainTest, DeclarerLeadingASideSuit) {
     for (const auto& c : cases) {
         TPosition p(1, gmGame, 4, 1);
         p.Hand(c.hand).Played(c.tricks);
-        TPass pass(1);
+        TDeclarerPass pass(1);
         Brain(p).DeclarerLeadsSide(pass);
         ExpectScores(pass, c.scores, c.hand);
     }
@@ -149,7 +149,7 @@ TEST_F(GoodBrainTest, ASideMasterWithoutSmallCardsDrawsTrumpsOnlyWhileTrumpsAreO
     TPosition none(1, gmGame, 4, 1);
     none.Hand("1A 1X 4A 4X 4K 4Q 4J 49 48 47");
     TGoodBrain& b = Fresh(none);
-    TPass pass(1);
+    TDeclarerPass pass(1);
     b.DeclarerLeadsMaster(pass);
     ExpectScores(pass, {14, 10, 8, 10}, "no trumps out");
     EXPECT_EQ(b.BestCard, 0);
@@ -157,7 +157,7 @@ TEST_F(GoodBrainTest, ASideMasterWithoutSmallCardsDrawsTrumpsOnlyWhileTrumpsAreO
     TPosition one(1, gmGame, 4, 1);
     one.Hand("1A 1X 4A 4X 4K 4Q 4J 49 48");
     TGoodBrain& c = Fresh(one);
-    TPass out(1);
+    TDeclarerPass out(1);
     c.DeclarerLeadsMaster(out);
     ExpectScores(out, {4, 10, 8, 10}, "one trump out");
     EXPECT_EQ(c.BestCard, Card("4A"));
@@ -179,7 +179,7 @@ TEST_F(GoodBrainTest, SecondHandTakesWithTheMasterOnlyWhenItBeatsTheLead) {
     for (const auto& c : cases) {
         TPosition p(1, gmGame, 4, 1);
         p.Hand(c.hand).Played(c.tricks);
-        TPass pass(1);
+        TDeclarerPass pass(1);
         Brain(p).DeclarerSecond(pass);
         ExpectScores(pass, {c.win, 40, 8, 0}, c.tricks);
     }
@@ -190,20 +190,20 @@ TEST_F(GoodBrainTest, SecondHandWithoutTheMasterBehindAVoidNext) {
     // trick for the declarer, and the middle candidate gains nothing.
     TPosition p(1, gmGame, 4, 1);
     p.Hand("1X 1J 4A").Played("3:1K 1:18 2:27 3:19");
-    TPass pass(1);
+    TDeclarerPass pass(1);
     Brain(p).DeclarerSecond(pass);
     ExpectScores(pass, {9, 40, 8, 0}, "next void");
 
     TPosition q(1, gmGame, 4, 1);
     q.Hand("1X 1J 4A").Played("3:1K 1:18 2:1Q 3:19");
-    TPass follows(1);
+    TDeclarerPass follows(1);
     Brain(q).DeclarerSecond(follows);
     ExpectScores(follows, {9, 40, 48, 0}, "next follows");
 
     // Only the ace is out, and next cannot hold it: the ten may as well win.
     TPosition r(1, gmGame, 4, 1);
     r.Hand("1X 1J 1Q 17 4A").Played("3:1K 1:18 2:27 3:19");
-    TPass aceOnly(1);
+    TDeclarerPass aceOnly(1);
     Brain(r).DeclarerSecond(aceOnly);
     ExpectScores(aceOnly, {109, 40, 8, 0}, "only the ace out");
 }
@@ -234,7 +234,7 @@ TEST_F(GoodBrainTest, TrumpCheapOk) {
     TPosition p(1, gmGame, 4, 1);
     p.Hand("4X 48 2A").Played("3:1A");
     TGoodBrain& b = Brain(p);
-    TPass pass(4);
+    TDeclarerPass pass(4);
     b.DeclarerSecond(pass);
     ExpectScores(pass, {59, 40, 8, 0}, "trumping");
     EXPECT_EQ(b.ChooseCard(), Card("4X"));
@@ -250,7 +250,7 @@ TEST_F(GoodBrainTest, ThirdHandLaysTheTenWhileTheAceIsOut) {
     // The same ten after a ruff: it cannot win, and still gains.
     TPosition q(1, gmGame, 4, 1);
     q.Hand("1X 19 4A 48").Played("2:1K 3:47");
-    TPass pass(1);
+    TDeclarerPass pass(1);
     Brain(q).DeclarerThird(pass);
     ExpectScores(pass, {1009, 40, 8, 0}, "after a ruff");
 }

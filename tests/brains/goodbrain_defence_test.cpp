@@ -14,11 +14,9 @@ using test::GoodBrainTest;
 using test::TPosition;
 using TPass = TGoodBrain::TDefenderPass;
 
-// Seat 2 sits right after the declarer (rlAfterDeclarer), seat 3 before him
-// (rlBeforeDeclarer).
-constexpr int declarer = 1;
-constexpr int afterDeclarer = 2;
-constexpr int beforeDeclarer = 3;
+using test::afterDeclarer;
+using test::beforeDeclarer;
+using test::declarer;
 
 TEST_F(GoodBrainTest, ThirdHandSmearsAceAndTenOnThePartnersTrick) {
     TPosition p(afterDeclarer, gmGame, 4, declarer);

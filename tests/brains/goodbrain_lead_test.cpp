@@ -14,9 +14,9 @@ using test::GoodBrainTest;
 using test::TPosition;
 using TPass = TGoodBrain::TDefenderPass;
 
-constexpr int declarer = 1;
-constexpr int afterDeclarer = 2;   // rlAfterDeclarer, partner 3
-constexpr int beforeDeclarer = 3;  // rlBeforeDeclarer, partner 2
+using test::afterDeclarer;
+using test::beforeDeclarer;
+using test::declarer;
 
 // Six tricks without trumps, a seventh, and an eighth in which trumps fall.
 const std::string sixTricks =

@@ -13,6 +13,12 @@
 
 namespace zolvar::test {
 
+// The seats of the defence tests: seat 2 sits right after the declarer
+// (rlAfterDeclarer), seat 3 before him (rlBeforeDeclarer).
+constexpr int declarer = 1;
+constexpr int afterDeclarer = 2;
+constexpr int beforeDeclarer = 3;
+
 // Builds a TGoodBrain (or a descendant) for a position's seat with its legal moves computed,
 // as ChooseCard would before it asks the strategy. The position must outlive
 // the brain: the brain borrows its tricks, mode and flek.

@@ -17,11 +17,8 @@
 namespace zolvar {
 namespace {
 
+using test::Str;
 using test::TOnModal;
-
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
 
 QUrl FileUrl(const std::filesystem::path& file) {
     return QUrl::fromLocalFile(QString::fromStdString(file.string()));

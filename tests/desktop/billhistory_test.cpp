@@ -14,11 +14,8 @@
 namespace zolvar {
 namespace {
 
+using test::Str;
 using test::TOnModal;
-
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
 
 // "Zaplatím" of the human declarer in hearts: one item line, the red
 // doubling, the rule and the human's loss.

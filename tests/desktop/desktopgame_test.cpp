@@ -31,12 +31,8 @@
 namespace zolvar {
 namespace {
 
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
-
-constexpr int WaitMs = test::GameWaitMs;
 using test::SeedForHatter;
+using test::Str;
 
 class DesktopGameTest : public test::GameWindowTest {
   protected:
@@ -84,8 +80,8 @@ TEST_F(DesktopGameTest, TheTableAfterTheDealShowsTheSpritesOfTheModel) {
     // The human holds the hat: after the deal the hand waits for his trump.
     Start(SeedForHatter(HumanCompass));
     form->Menu().MniGameNew->trigger();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); },
+                                test::GameWaitMs));
     EXPECT_EQ(Game().Hatter(), HumanCompass);
 
     QImage image(QSize(TableWidth, TableHeight), QImage::Format_RGB32);
@@ -127,8 +123,8 @@ TEST_F(DesktopGameTest, TheTableAfterTheDealShowsTheSpritesOfTheModel) {
 TEST_F(DesktopGameTest, APressFindsEachCardOnTheTableAtAnyWindowSize) {
     Start(SeedForHatter(HumanCompass));
     form->Menu().MniGameNew->trigger();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); },
+                                test::GameWaitMs));
     const TFrame& frame = Machine().LastFrame();
     // The card drawn on top at a table point.
     const auto topCard = [&frame](int x, int y) {
@@ -240,7 +236,7 @@ TEST_F(DesktopGameTest, AHandPlayedByClicksEndsInTheBillAndItsHistory) {
             }
             return false;
         },
-        WaitMs));
+        test::GameWaitMs));
     ASSERT_EQ(bills, 1) << "state " << Game().StateName();
     EXPECT_NE(Game().Hatter(), HumanCompass);
     EXPECT_TRUE(fleked);
@@ -323,7 +319,7 @@ TEST_F(DesktopGameTest, InDemoModeTheComputerPlaysTheHumansHandToTheBill) {
     EXPECT_TRUE(form->Menu().MniGameAutoplay->isChecked());
     EXPECT_TRUE(controller->AutoPlayer().Active());
     form->Menu().MniGameNew->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Billed(); }, WaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Billed(); }, test::GameWaitMs))
         << "state " << Game().StateName();
     EXPECT_EQ(answers.Bills, 1);
     EXPECT_EQ(answers.Questions, 0);
@@ -365,7 +361,7 @@ TEST_F(DesktopGameTest, StrongOpponentsThinkWhileTheWindowGoesOn) {
                 }
                 return answers.Billed();
             },
-            WaitMs))
+            test::GameWaitMs))
             << "state " << Game().StateName();
     }
     EXPECT_GT(sawThinking, 0);
@@ -387,7 +383,7 @@ TEST_F(DesktopGameTest, KonecWhileAComputerThinksEndsCleanly) {
                 thinking = Game().Thinking();
                 return thinking || answers.Billed();
             },
-            WaitMs));
+            test::GameWaitMs));
     }
     ASSERT_TRUE(thinking);
     form->Menu().MniGameEnd->trigger();
@@ -455,7 +451,7 @@ TEST_F(DesktopGameTest, AQuestionOpenWhenTheDemoStartsIsAnsweredByThePerson) {
     };
 
     form->Menu().MniGameNew->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Billed(); }, WaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Billed(); }, test::GameWaitMs))
         << "state " << Game().StateName();
     Game().SetObserver(nullptr);
     EXPECT_TRUE(stayedOpen);
@@ -485,7 +481,7 @@ TEST_F(DesktopGameTest, ATalonHalfChosenWhenTheDemoStartsIsFinishedByThePerson) 
     auto waitToClick = [&](TGameState state) {
         return QTest::qWaitFor(
             [&] { return Game().State() == state && Game().HumanClickEnabled() && AtRest(); },
-            WaitMs);
+            test::GameWaitMs);
     };
     auto click = [&](TCardNo card) {
         const std::optional<QPoint> point = PointOn(card);
@@ -494,7 +490,8 @@ TEST_F(DesktopGameTest, ATalonHalfChosenWhenTheDemoStartsIsFinishedByThePerson) 
     };
     auto press = [&] {
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return form->Button().isVisible() && form->Button().isEnabled(); }, WaitMs));
+            [&] { return form->Button().isVisible() && form->Button().isEnabled(); },
+            test::GameWaitMs));
         form->Button().click();
     };
     // A card that may go to the talon of a trump game.
@@ -532,7 +529,7 @@ TEST_F(DesktopGameTest, ATalonHalfChosenWhenTheDemoStartsIsFinishedByThePerson) 
     press();
     form->Context().Setting.Delays.Card = 0;
     // The game question that follows the talon is already the demo's.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Billed(); }, WaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Billed(); }, test::GameWaitMs))
         << "state " << Game().StateName();
     Game().SetObserver(nullptr);
     EXPECT_EQ(answers.Questions, 0);

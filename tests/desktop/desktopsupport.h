@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -26,6 +27,10 @@
 #include "table/dxmachine.h"
 
 namespace zolvar::test {
+
+inline std::string Str(const QString& text) {
+    return text.toStdString();
+}
 
 // Acts once on the first visible modal window of type T, as soon as it shows:
 // the way a test answers a dialog that runs its own event loop.

@@ -21,8 +21,6 @@
 namespace zolvar {
 namespace {
 
-constexpr int WaitMs = test::GameWaitMs;
-
 class GameMenuTest : public test::GameWindowTest {
   protected:
     GameMenuTest() {
@@ -71,7 +69,7 @@ class GameMenuTest : public test::GameWindowTest {
                        return Bills > 0 ||
                               (Game().State() == gsPlay && Game().HumanClickEnabled() && AtRest());
                    },
-                   WaitMs) &&
+                   test::GameWaitMs) &&
                Bills == 0;
     }
 
@@ -125,8 +123,8 @@ TEST_F(GameMenuTest, F4WithCardsThatDecideTheRestLaysThemDown) {
            "10 11 13 18 21 23 26 27 29 31\r\n";
     ASSERT_NO_FATAL_FAILURE(StartActive(test::SeedForHatter(1)));
     Game().LoadRecord(folder.Path() / "sure.sav");
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); },
+                                test::GameWaitMs));
     ASSERT_EQ(Game().Hatter(), HumanCompass);
     // The heart eight, one of the first seven cards, as trump card; the king
     // of Kule and the heart nine to the talon; a hundred announced, so that
@@ -136,7 +134,7 @@ TEST_F(GameMenuTest, F4WithCardsThatDecideTheRestLaysThemDown) {
     Game().HumanButtonClick();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return Game().State() == gsTrumpSelected && Game().HumanClickEnabled() && AtRest(); },
-        WaitMs))
+        test::GameWaitMs))
         << Game().StateName();
     Game().HumanCardClick(15);
     Game().HumanCardClick(3);
@@ -148,7 +146,7 @@ TEST_F(GameMenuTest, F4WithCardsThatDecideTheRestLaysThemDown) {
     EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text;
     // The hand ends laid down. The claim's bubble may take it on to its bill
     // within the key's own events already, so the bill is waited for.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Bills > 0; }, WaitMs)) << Game().StateName();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bills > 0; }, test::GameWaitMs)) << Game().StateName();
     EXPECT_NE(form->History().Text("\n").find("Vojta vyložil karty"), std::string::npos)
         << form->History().Text("\n");
 }

@@ -27,7 +27,6 @@
 namespace zolvar {
 namespace {
 
-constexpr int WaitMs = test::GameWaitMs;
 using test::SeedForHatter;
 
 class KeyboardTest : public test::GameWindowTest {
@@ -163,8 +162,9 @@ TEST_F(KeyboardTest, AHandPlayedByKeysAloneEndsInTheBill) {
     person.start();
 
     Press(Qt::Key_F2);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return bills > 0 && QApplication::activeModalWidget() == nullptr; }, WaitMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return bills > 0 && QApplication::activeModalWidget() == nullptr; },
+                        test::GameWaitMs))
         << Game().StateName() << " after " << Keys << " keys";
     person.stop();
 
@@ -239,8 +239,9 @@ TEST_F(KeyboardTest, TheTalonOfABadGameIsTakenWithEnter) {
     person.start();
 
     Game().LoadRecord(folder.Path() / "green.sav");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return bills > 0 && QApplication::activeModalWidget() == nullptr; }, WaitMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return bills > 0 && QApplication::activeModalWidget() == nullptr; },
+                        test::GameWaitMs))
         << Game().StateName() << " after " << Keys << " keys";
     person.stop();
     ASSERT_EQ(suits, 1) << "the seed's hand asks no suit of the human";
@@ -260,9 +261,9 @@ TEST_F(KeyboardTest, TheHighlightIsDrawnInTheFrameAndCostsOneFrame) {
     Press(Qt::Key_F2);
     TFrameDriver& frames = *form->Frames();
     const auto resting = [&] {
-        return QTest::qWaitFor([&] { return AtRest() && !frames.Running(); }, WaitMs);
+        return QTest::qWaitFor([&] { return AtRest() && !frames.Running(); }, test::GameWaitMs);
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Waiting(gsSelectTrump); }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Waiting(gsSelectTrump); }, test::GameWaitMs));
     ASSERT_TRUE(resting());
     EXPECT_EQ(Machine().LastFrame().Marked, 0);
 

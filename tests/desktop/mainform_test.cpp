@@ -9,32 +9,22 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <fstream>
-#include <sstream>
 
 #include "desktop/billform.h"
 #include "desktop/questions.h"
 #include "desktop/steptimer.h"
 #include "desktop/tablewidget.h"
 #include "desktopsupport.h"
+#include "support/files.h"
 #include "table/tablefakes.h"
 
 namespace zolvar {
 namespace {
 
+using test::Str;
 using test::TFakeActivity;
 using test::TFakeCommands;
 using test::TOnModal;
-
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
-
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Answers the next message box with OK, keeping what it showed.
 struct TMessage {
@@ -212,8 +202,8 @@ TEST_F(MainFormTest, BrokenSettingsStopTheStartAndNothingIsWrittenOver) {
     EXPECT_FALSE(form->Initialized());
 
     form->close();
-    EXPECT_EQ(FileText(folder.Path() / "zolvar.ini"), settings);
-    EXPECT_EQ(FileText(folder.Path() / "stats/attack.ini"), attack);
+    EXPECT_EQ(test::ReadFile(folder.Path() / "zolvar.ini"), settings);
+    EXPECT_EQ(test::ReadFile(folder.Path() / "stats/attack.ini"), attack);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "stats/defence.ini"));
 }
 
@@ -244,7 +234,7 @@ TEST_F(MainFormTest, BrokenSettingsAreSavedOnceConfirmedInOptions) {
         EXPECT_EQ(answer.Runs, 1);
         form->close();
 
-        const std::string saved = FileText(folder.Path() / "zolvar.ini");
+        const std::string saved = test::ReadFile(folder.Path() / "zolvar.ini");
         if (!confirmed) {
             EXPECT_EQ(saved, settings);
             continue;

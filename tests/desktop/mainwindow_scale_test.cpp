@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QTest>
 #include <fstream>
-#include <sstream>
 
 #include "desktop/mainform.h"
 #include "desktop/qtpictures.h"
@@ -18,17 +17,11 @@
 #include "desktop/tablewidget.h"
 #include "desktop/windowplace.h"
 #include "desktopsupport.h"
+#include "support/files.h"
 #include "table/tablefakes.h"
 
 namespace zolvar {
 namespace {
-
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class MainWindowScaleTest : public testing::Test {
   protected:
@@ -77,7 +70,7 @@ TEST_F(MainWindowScaleTest, TheWindowsPlaceIsKeptInTheSettingsOnceItWasChanged) 
         Show(*form);
         form->close();
     }
-    const std::string fresh = FileText(Ini());
+    const std::string fresh = test::ReadFile(Ini());
     EXPECT_EQ(fresh.find("[MainWindow]"), std::string::npos) << fresh;
 
     const QRect place(30, 40, 700, 500);
@@ -89,7 +82,7 @@ TEST_F(MainWindowScaleTest, TheWindowsPlaceIsKeptInTheSettingsOnceItWasChanged) 
         form->close();
     }
     // The rest of the file as it was, the place in a section of its own.
-    EXPECT_EQ(FileText(Ini()),
+    EXPECT_EQ(test::ReadFile(Ini()),
               fresh +
                   "\r\n[MainWindow]\r\nLeft=30\r\nTop=40\r\nWidth=700\r\nHeight=500\r\n"
                   "Maximized=0\r\n");
@@ -102,11 +95,11 @@ TEST_F(MainWindowScaleTest, TheWindowsPlaceIsKeptInTheSettingsOnceItWasChanged) 
         QCoreApplication::processEvents();
         form->close();
     }
-    EXPECT_NE(
-        FileText(Ini()).find("[MainWindow]\r\nLeft=30\r\nTop=40\r\nWidth=700\r\nHeight=500\r\n"
-                             "Maximized=1\r\n"),
-        std::string::npos)
-        << FileText(Ini());
+    EXPECT_NE(test::ReadFile(Ini()).find(
+                  "[MainWindow]\r\nLeft=30\r\nTop=40\r\nWidth=700\r\nHeight=500\r\n"
+                  "Maximized=1\r\n"),
+              std::string::npos)
+        << test::ReadFile(Ini());
     {
         auto form = Started();
         Show(*form);
@@ -117,7 +110,7 @@ TEST_F(MainWindowScaleTest, TheWindowsPlaceIsKeptInTheSettingsOnceItWasChanged) 
         QCoreApplication::processEvents();
         form->close();
     }
-    EXPECT_NE(FileText(Ini()).find("Width=700\r\nHeight=500\r\nMaximized=0\r\n"),
+    EXPECT_NE(test::ReadFile(Ini()).find("Width=700\r\nHeight=500\r\nMaximized=0\r\n"),
               std::string::npos);
 }
 

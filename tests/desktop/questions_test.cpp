@@ -17,11 +17,8 @@
 namespace zolvar {
 namespace {
 
+using test::Str;
 using test::TOnModal;
-
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
 
 // The buttons shown, by caption; "-" marks a disabled one.
 std::vector<std::string> Shown(const TQuestionDialog& dialog) {

@@ -30,13 +30,8 @@
 namespace zolvar {
 namespace {
 
+using test::Str;
 namespace fs = std::filesystem;
-
-constexpr int WaitMs = test::GameWaitMs;
-
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
 
 QString Q(const fs::path& path) {
     return QString::fromStdString(path.string());
@@ -106,7 +101,8 @@ class RecordsTest : public test::GameWindowTest {
 
     // The deal lies on the table waiting for the human's trump.
     bool Settled() {
-        return QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); }, WaitMs);
+        return QTest::qWaitFor([&] { return Game().State() == gsSelectTrump && AtRest(); },
+                               test::GameWaitMs);
     }
 
     TDealView View() {

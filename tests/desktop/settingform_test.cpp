@@ -29,11 +29,8 @@
 namespace zolvar {
 namespace {
 
+using test::Str;
 using test::TOnModal;
-
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
 
 // The colour the panel shows, in its middle.
 QColor Shown(QWidget* shape) {

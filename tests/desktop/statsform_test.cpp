@@ -19,11 +19,8 @@
 namespace zolvar {
 namespace {
 
+using test::Str;
 using test::TOnModal;
-
-std::string Str(const QString& text) {
-    return text.toStdString();
-}
 
 // The rows of a grid, cells joined by "|".
 std::vector<std::string> Rows(const QTableWidget& grid) {

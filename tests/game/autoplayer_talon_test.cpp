@@ -10,13 +10,8 @@
 namespace zolvar {
 namespace {
 
+using test::TDeal;
 using test::TGameRig;
-
-struct TDeal {
-    const char* Seat1;
-    const char* Seat2;
-    const char* Seat3;
-};
 
 void PlayAuto(TGameRig& rig, const TDeal& deal) {
     rig.Auto.SetActive(true);

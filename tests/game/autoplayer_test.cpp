@@ -21,7 +21,7 @@ using test::Cards;
 using test::TGameRig;
 
 // Seats 1, 2, 3 as card texts.
-struct TDeal {
+struct TDealTexts {
     std::string Seat1;
     std::string Seat2;
     std::string Seat3;
@@ -34,7 +34,7 @@ std::string Text(const std::vector<TCardNo>& cards) {
 }
 
 // A random deal from the seed; the seat with twelve cards is the hatter.
-TDeal RandomDeal(unsigned seed) {
+TDealTexts RandomDeal(unsigned seed) {
     std::vector<TCardNo> pack(CardCount);
     std::iota(pack.begin(), pack.end(), 1);
     std::mt19937 generator(seed);
@@ -51,7 +51,7 @@ TDeal RandomDeal(unsigned seed) {
 }
 
 // The same deal one seat on: seat 1's cards go to seat 2, and so on.
-TDeal Rotated(const TDeal& deal) {
+TDealTexts Rotated(const TDealTexts& deal) {
     return {deal.Seat3, deal.Seat1, deal.Seat2};
 }
 
@@ -73,7 +73,7 @@ std::string RotatedEvent(const std::string& line) {
     return text;
 }
 
-void PlayAuto(TGameRig& rig, const TDeal& deal) {
+void PlayAuto(TGameRig& rig, const TDealTexts& deal) {
     rig.Auto.SetActive(true);
     rig.Deal(deal.Seat1, deal.Seat2, deal.Seat3);
     rig.RunAuto();
@@ -118,7 +118,7 @@ bool LaidDown(const std::vector<std::string>& events) {
 // be the same but for the seat numbers. One place where the autoplayer does
 // not do as a computer: a computer declarer lays his cards down when they
 // decide the rest, the autoplayer plays the hand out.
-void ExpectPlayedAsByComputers(const TDeal& deal, TGameRig& a) {
+void ExpectPlayedAsByComputers(const TDealTexts& deal, TGameRig& a) {
     PlayAuto(a, deal);
     TGameRig b;
     PlayAuto(b, Rotated(deal));
@@ -148,7 +148,7 @@ void ExpectPlayedAsByComputers(const TDeal& deal, TGameRig& a) {
 // event of its hand that shows the way was taken.
 struct TWay {
     const char* Name;
-    TDeal Deal;
+    TDealTexts Deal;
     const char* Event;
     const char* States;  // states that the way passes, in order
 };
@@ -227,7 +227,7 @@ TEST(AutoPlayerTest, PlaysRandomDealsAsAComputerInItsSeatWould) {
 // Off, it leaves the human's clicks to the person; switched on, it corrects
 // what he began: another trump card raised, another card raised for the talon.
 TEST(AutoPlayerTest, OffItWaitsOnItTakesOverWhatThePersonBegan) {
-    const TDeal& deal = Ways[0].Deal;
+    const TDealTexts& deal = Ways[0].Deal;
     TPlayer seat(HumanCompass, test::Random());
     for (const TCardNo card : Cards(deal.Seat1)) seat.ReceiveCard(card);
     const TCardNo trump = seat.ChooseTrump();

@@ -13,13 +13,9 @@ namespace zolvar {
 namespace {
 
 using test::Card;
+using test::GreenGame;
+using test::TDeal;
 using test::TGameRig;
-
-struct TDeal {
-    const char* Seat1;
-    const char* Seat2;
-    const char* Seat3;
-};
 
 // The human holds twelve: a strong heart hand.
 constexpr TDeal HumanHundred = {"1A 1X 1K 1Q 1J 19 2A 2X 2K 3A 37 38",
@@ -30,10 +26,6 @@ constexpr TDeal HumanClaims = {"1A 1X 1K 1Q 1J 19 18 17 2A 2X 37 38",
 // Seat 3 plays a plain game in green; seat 2 doubles it, seat 3 doubles back.
 constexpr TDeal FlekAndRe = {"47 48 37 29 2K 1Q 1J 27 1X 4X", "3Q 28 38 4J 4Q 4A 19 2X 2A 1K",
                              "3J 18 3X 39 2J 3K 17 2Q 4K 1A 3A 49"};
-// Seat 3 plays a plain game in green; the human, first to answer, holds its
-// seven.
-constexpr TDeal GreenGame = {"3A 4K 28 2A 19 4A 39 4J 2Q 37", "3J 27 1Q 47 1X 18 1J 2J 1K 29",
-                             "3Q 4X 3K 38 3X 4Q 2X 48 49 17 1A 2K"};
 // Seat 2 plays a plain game in green; the human answers second.
 constexpr TDeal SeatTwoGame = {"19 49 47 18 2A 2X 4J 48 3X 1X",
                                "1Q 3A 29 2J 3Q 3K 38 27 4K 1J 39 28",

@@ -15,6 +15,8 @@ namespace {
 
 using test::Card;
 using test::Cards;
+using test::GreenGame;
+using test::TDeal;
 using test::Texts;
 using test::TGameRig;
 
@@ -22,13 +24,10 @@ using test::HumanHatter;
 using test::SeatThreeGame;
 // Seat 3 plays a plain game in green; the human, first to answer, holds its
 // seven.
-constexpr const char* GreenGame[] = {"3A 4K 28 2A 19 4A 39 4J 2Q 37",
-                                     "3J 27 1Q 47 1X 18 1J 2J 1K 29",
-                                     "3Q 4X 3K 38 3X 4Q 2X 48 49 17 1A 2K"};
-
 class GameKeysTest : public testing::Test {
   protected:
     void Deal(const char* const (&deal)[3]) { rig.Deal(deal[0], deal[1], deal[2]); }
+    void Deal(const TDeal& deal) { rig.Deal(deal.Seat1, deal.Seat2, deal.Seat3); }
 
     // A key as the table widget hands it on, then everything it set going.
     void Key(TTableKey key) {
@@ -201,7 +200,7 @@ TEST_F(GameKeysTest, NoKeyActsForAComputerOrBeforeTheDeal) {
     EXPECT_EQ(Highlighted(), 0);
 
     // A computer hatter chooses its trump card; the human's keys wait.
-    rig.Deal(GreenGame[0], GreenGame[1], GreenGame[2], gsSelectTrump);
+    rig.Deal(GreenGame.Seat1, GreenGame.Seat2, GreenGame.Seat3, gsSelectTrump);
     ASSERT_NE(rig.Game.Hatter(), HumanCompass);
     EXPECT_EQ(Choices(), "");
     rig.Table.DXMachine.KeyDown(kyChoose);

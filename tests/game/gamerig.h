@@ -152,6 +152,18 @@ class TEventLog : public TGameObserver {
     void Add(std::string line) { Events.push_back(std::move(line)); }
 };
 
+// The three seats' cards as texts, seat 1 first; the hatter holds twelve.
+struct TDeal {
+    const char* Seat1;
+    const char* Seat2;
+    const char* Seat3;
+};
+
+// Seat 3 plays a plain game in green; the human, first to answer, holds its
+// seven.
+constexpr TDeal GreenGame = {"3A 4K 28 2A 19 4A 39 4J 2Q 37", "3J 27 1Q 47 1X 18 1J 2J 1K 29",
+                             "3Q 4X 3K 38 3X 4Q 2X 48 49 17 1A 2K"};
+
 class TGameRig {
   public:
     explicit TGameRig(std::uint64_t seed = 7) : Game(MakeGame(seed)) {

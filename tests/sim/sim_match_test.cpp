@@ -16,7 +16,7 @@
 namespace zolvar {
 namespace {
 
-using TJson = nlohmann::json;
+using TSummaryJson = nlohmann::json;
 
 TEST(MatchTest, DealsAreWholeRecordsWithTheHatGoingRound) {
     std::set<std::string> seen;
@@ -44,7 +44,7 @@ TEST(MatchTest, ARandomChallengerLosesAndTheSummaryIsWrittenAsJson) {
     ASSERT_EQ(code, 0) << err.str();
     EXPECT_NE(out.str().find("Rozdání: 40\n"), std::string::npos) << out.str();
 
-    const TJson json = TJson::parse(test::ReadFile(file));
+    const TSummaryJson json = TSummaryJson::parse(test::ReadFile(file));
     for (const char* key : {"deals", "edge_mean", "edge_ci95", "edge_by_role", "edge_by_mode",
                             "decision_ms_median", "decision_ms_p99"}) {
         EXPECT_TRUE(json.contains(key)) << key;

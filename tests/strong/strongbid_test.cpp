@@ -15,11 +15,11 @@
 namespace zolvar {
 namespace {
 
-constexpr int Hands = 40;
+constexpr int BidHands = 40;
 #ifdef NDEBUG
-constexpr int Every = 1;
+constexpr int BidEvery = 1;
 #else
-constexpr int Every = 8;  // the sanitizer build is many times slower
+constexpr int BidEvery = 8;  // the sanitizer build is many times slower
 #endif
 
 // A hatter with twelve random cards, its trump card chosen as the standard
@@ -73,9 +73,9 @@ TEST(StrongBidTest, EveryBidIsPlayableAndTheSameForTheSameCards) {
     std::mt19937_64 g(5);
     std::array<int, gmDurch + 1> modes{};
     int changed = 0;
-    for (int hand = 0; hand < Hands; ++hand) {
+    for (int hand = 0; hand < BidHands; ++hand) {
         THatter h(g, hand % SeatCount + 1);
-        if (hand % Every != 1 % Every) continue;
+        if (hand % BidEvery != 1 % BidEvery) continue;
         const TBidSituation situation = h.Seat.BidSituation(h.TrumpCard);
         const TStrongBid bid = h.Strong.Bid(situation, h.Standard);
         ExpectPlayable(h, bid);
@@ -90,7 +90,7 @@ TEST(StrongBidTest, EveryBidIsPlayableAndTheSameForTheSameCards) {
     // It searches: some bids differ from the standard ones, most games are
     // plain ones.
     EXPECT_GT(changed, 0);
-    EXPECT_GT(modes[gmGame], Hands / Every / 3);
+    EXPECT_GT(modes[gmGame], BidHands / BidEvery / 3);
 }
 
 // The search looks at the same cards whether the trump card lies aside or
@@ -118,9 +118,9 @@ TEST(StrongBidTest, TheTrumpCardAsideAndAStopFlag) {
 TEST(StrongBidTest, TheTrumpCardComesFromTheSevenCardsSeen) {
     std::mt19937_64 g(21);
     int changed = 0;
-    for (int hand = 0; hand < Hands; ++hand) {
+    for (int hand = 0; hand < BidHands; ++hand) {
         THatter h(g, hand % SeatCount + 1);
-        if (hand % Every != 0) continue;
+        if (hand % BidEvery != 0) continue;
         const TTrumpSituation seen = h.Seat.TrumpSituation();
         ASSERT_EQ(std::popcount(seen.Seen), 7);
         for (int i = 1; i <= 7; ++i) EXPECT_NE(seen.Seen & CardBit(h.Seat.Hand.Get(i)), 0u);

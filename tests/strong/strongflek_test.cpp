@@ -16,16 +16,10 @@ namespace zolvar {
 namespace {
 
 #ifdef NDEBUG
-constexpr int Hands = 120;
+constexpr int FlekHands = 120;
 #else
-constexpr int Hands = 16;  // the sanitizer build is many times slower
+constexpr int FlekHands = 16;  // the sanitizer build is many times slower
 #endif
-
-TCardMask MaskOf(const THand& hand) {
-    TCardMask mask = 0;
-    for (int i = 1; i <= hand.Count; ++i) mask |= CardBit(hand.Get(i));
-    return mask;
-}
 
 // A table of standard seats up to one seat's turn in the flek rounds of the
 // trump game its standard hatter announces; Ready is false when the hatter
@@ -93,7 +87,7 @@ struct TQuestions {
 TEST(StrongFlekTest, EveryAnswerIsAllowedAndTheSameForTheSameSituation) {
     std::mt19937_64 g(31);
     int asked = 0;
-    for (int hand = 0; hand < Hands; ++hand) {
+    for (int hand = 0; hand < FlekHands; ++hand) {
         TQuestions q(g, hand % SeatCount + 1, hand % 4);
         if (!q.Ready) continue;
         const TFlekSituation s = q.Situation();
@@ -124,7 +118,7 @@ TEST(StrongFlekTest, EveryAnswerIsAllowedAndTheSameForTheSameSituation) {
         EXPECT_EQ(one.ChooseFlek(s, standard, 12, &stop), standard);
         ++asked;
     }
-    EXPECT_GT(asked, Hands / 4);
+    EXPECT_GT(asked, FlekHands / 4);
 }
 
 // With the seats answering as standard, the true deal fits everything the
@@ -137,7 +131,7 @@ TEST(StrongFlekTest, TheTrueDealFitsTheGameAndTheAnswersBefore) {
     int checked = 0;
     int dealt = 0;
     int lighter = 0;
-    for (int hand = 0; hand < Hands; ++hand) {
+    for (int hand = 0; hand < FlekHands; ++hand) {
         TQuestions q(g, hand % SeatCount + 1, 1 + hand % 3);
         if (!q.Ready) continue;
         const TFlekSituation s = q.Situation();
@@ -174,7 +168,7 @@ TEST(StrongFlekTest, TheTrueDealFitsTheGameAndTheAnswersBefore) {
         }
     }
     EXPECT_GT(lighter, dealt / 2);
-    EXPECT_GT(checked, Hands / 4);
+    EXPECT_GT(checked, FlekHands / 4);
 }
 
 }  // namespace

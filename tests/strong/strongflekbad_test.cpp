@@ -16,19 +16,13 @@ namespace zolvar {
 namespace {
 
 #ifdef NDEBUG
-constexpr int Hands = 600;
+constexpr int BadHands = 600;
 #else
-constexpr int Hands = 120;  // the sanitizer build is many times slower
+constexpr int BadHands = 120;  // the sanitizer build is many times slower
 #endif
 // Few deals give a hatter's betl or durch with the rounds
 // still open at the turn asked for.
-constexpr int Enough = Hands / 60;
-
-TCardMask MaskOf(const THand& hand) {
-    TCardMask mask = 0;
-    for (int i = 1; i <= hand.Count; ++i) mask |= CardBit(hand.Get(i));
-    return mask;
-}
+constexpr int BadEnough = BadHands / 60;
 
 // A table of standard seats up to one seat's turn in the flek rounds of the
 // betl or durch its standard hatter announces; Ready is false when he
@@ -82,7 +76,7 @@ TEST(StrongFlekBadTest, EveryAnswerIsAllowedAndTheSameForTheSameSituation) {
     std::mt19937_64 g(43);
     int asked = 0;
     int changed = 0;
-    for (int hand = 0; hand < Hands; ++hand) {
+    for (int hand = 0; hand < BadHands; ++hand) {
         TBadQuestions q(g, hand % SeatCount + 1, hand % 3);
         if (!q.Ready) continue;
         const TFlekBadSituation s = q.Situation();
@@ -108,7 +102,7 @@ TEST(StrongFlekBadTest, EveryAnswerIsAllowedAndTheSameForTheSameSituation) {
         EXPECT_EQ(one.ChooseFlekBad(takenOver, standard, 16), standard);
         ++asked;
     }
-    EXPECT_GT(asked, Enough);
+    EXPECT_GT(asked, BadEnough);
     EXPECT_GT(changed, 0);
 }
 
@@ -122,7 +116,7 @@ TEST(StrongFlekBadTest, TheTrueDealFitsTheGameTheTalonAndTheAnswersBefore) {
     int fitted = 0;
     int dealt = 0;
     int lighter = 0;
-    for (int hand = 0; hand < Hands; ++hand) {
+    for (int hand = 0; hand < BadHands; ++hand) {
         TBadQuestions q(g, hand % SeatCount + 1, 1 + hand % 2);
         if (!q.Ready || q.Turn == q.Declarer) continue;
         const TFlekBadSituation s = q.Situation();
@@ -157,7 +151,7 @@ TEST(StrongFlekBadTest, TheTrueDealFitsTheGameTheTalonAndTheAnswersBefore) {
             if (bidder.FlekBadWeight(s, deal, orders, fits) < 1.0) ++lighter;
         }
     }
-    EXPECT_GT(checked, Enough);
+    EXPECT_GT(checked, BadEnough);
     EXPECT_GT(fitted, checked / 2);
     EXPECT_GT(lighter, dealt * 3 / 4);
 }

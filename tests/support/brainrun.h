@@ -33,6 +33,11 @@ inline std::ostream& operator<<(std::ostream& out, const TChoice& c) {
     return out << CardToStr(c.Card) << " at " << c.Score;
 }
 
+// The card written as text, chosen at score.
+inline TChoice At(const char* card, int score) {
+    return {Card(card), score};
+}
+
 template <typename TStrategy>
 TChoice Choice(const TPosition& p) {
     TStrategy brain(p.Seat, test::Random());
