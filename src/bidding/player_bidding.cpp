@@ -113,8 +113,7 @@ TStrongBid TPlayer::StandardBid(const TGameMode& mode, TCardNo trumpCard) {
 TBidSituation TPlayer::BidSituation(TCardNo trumpCard) const {
     TBidSituation situation;
     situation.Hatter = Compass;
-    for (int i = 1; i <= Hand.Count; ++i) situation.Hand |= CardBit(Hand.Get(i));
-    situation.Hand |= CardBit(trumpCard);
+    situation.Hand = MaskOf(Hand) | CardBit(trumpCard);
     situation.TrumpCard = trumpCard;
     situation.Prices = Prices;
     return situation;
